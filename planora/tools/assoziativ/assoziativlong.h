@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <mutex>
+
+#include "tools/konstanten.h"
+
+// The ranked store of the automatic distribution: up to 99 entries in 100 slots, ranked by a
+// primary key (collision count) and then a secondary key (course-size value), smaller first.
+// The entry on screen (the shown slot) is never replaced while a worse one could be.
+// Inserts take the ranking lock, because the search inserts while the board reads ranks.
+class CAssoziativLong {
+public:
+    static constexpr int kSlots = kVorschlagSlots;
+    static constexpr int kMaxEintraege = kSlots - 1;
+
+    explicit CAssoziativLong(std::mutex& rangSperre);
+    CAssoziativLong(const CAssoziativLong&) = delete;
+    CAssoziativLong& operator=(const CAssoziativLong&) = delete;
+    virtual ~CAssoziativLong() = default;
+
+    virtual void zuruecksetzen();
+    // Insert with the secondary key only (primary key 0).
+    virtual int einfuegen(int sekundaer);
+    // Returns the slot used, or -1 when the entry was not taken.
+    virtual int einfuegen(int primaer, int sekundaer);
+
+    int anzahl() const { return m_anzahl; }
+    int letzterRang() const { return m_anzahl - 1; }
+    bool voll() const { return m_anzahl >= kMaxEintraege; }
+    int angezeigterSlot() const { return m_angezeigt; }
+
+    int slotAnRang(int rang) const;
+    // The shown slot becomes the slot at that rank; returns it.
+    int waehleRang(int rang);
+    int primaerAnRang(int rang) const;
+    int sekundaerAnRang(int rang) const;
+    int schlechtesterPrimaer() const;
+    int schlechtesterSekundaer() const;
+
+protected:
+    // Called under the ranking lock when a slot receives a new entry.
+    virtual void slotBelegt(int) {}
+
+private:
+    bool istBesser(int slot, int primaer, int sekundaer) const;
+    bool istSchlechter(int slot, int primaer, int sekundaer) const;
+
+    std::mutex& m_rangSperre;
+    int m_anzahl = 0;
+    int m_angezeigt = -1;
+    std::array<int, kSlots> m_rang{};
+    std::array<int, kSlots> m_primaer{};
+    std::array<int, kSlots> m_sekundaer{};
+};

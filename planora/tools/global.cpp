@@ -1,0 +1,23 @@
+#include "global.h"
+
+#include "plndaten/pln_daten.h"
+
+CGlobal::~CGlobal() { delete m_daten; }
+
+CPLN_Daten* CGlobal::planungsdaten(int behalten) {
+    if (behalten == 0) {
+        // Forgetting never creates: a fresh object would only be lost.
+        m_daten = nullptr;
+        return nullptr;
+    }
+    if (m_daten == nullptr) {
+        m_daten = new CPLN_Daten(*this);
+    }
+    return m_daten;
+}
+
+void CGlobal::vergiss(const CPLN_Daten* daten) {
+    if (m_daten == daten) {
+        m_daten = nullptr;
+    }
+}

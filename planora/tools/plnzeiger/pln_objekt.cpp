@@ -1,0 +1,3 @@
+#include "pln_objekt.h"
+
+std::string CPLN_Objekt::spaltenText(int) const { return {}; }

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Windows-1252 is the code page of every text in the planning data. These two functions are
+// the only place where texts cross into UTF-8 (SQLite, console, Qt go through UTF-8).
+namespace zeichensatz {
+
+std::string cp1252NachUtf8(std::string_view cp1252);
+// Characters without a Windows-1252 form become "?"; malformed UTF-8 bytes are read as
+// Windows-1252 bytes, so that a file in the old code page survives the conversion.
+std::string utf8NachCp1252(std::string_view utf8);
+
+}  // namespace zeichensatz
