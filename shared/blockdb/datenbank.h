@@ -1,0 +1,169 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+
+// The database engine operations both programs use, over one SQLite file per Block database.
+// Texts cross this interface as Windows-1252 bytes (the code page of the planning data); the
+// file stores UTF-8. No SQL text is ever built from a value: values are bound.
+namespace blockdb {
+
+// Engine error numbers the programs rely on (the numbering of the desktop engine the files
+// used to live in, so that messages and checks keep their meaning).
+inline constexpr int kFehlerKeinAktuellerDatensatz = 3021;  // EOF/BOF, MoveFirst on empty set
+inline constexpr int kFehlerDoppelterSchluessel = 3022;     // unique or primary index broken
+inline constexpr int kFehlerDateiNichtGefunden = 3024;
+inline constexpr int kFehlerTabelleFehlt = 3078;            // a named table does not exist
+inline constexpr int kFehlerFeldZuKlein = 3163;             // text longer than the field
+inline constexpr int kFehlerUngueltigerWert = 3421;         // number outside Integer/Byte range
+inline constexpr int kFehlerFeldUnbekannt = 3265;           // no field of that name/position
+inline constexpr int kFehlerKeineBlockDatenbank = 3343;     // not a Block database
+inline constexpr int kFehlerAccessFormat = 3344;            // old Access file, must be converted
+inline constexpr int kFehlerGesperrt = 3008;                // opened exclusively elsewhere
+inline constexpr int kFehlerNurLesen = 3027;                // write on a read-only database
+inline constexpr int kFehlerKriterium = 3077;               // criteria text not understood
+inline constexpr int kFehlerAllgemein = 3000;
+
+// An engine error: a number and a description (German where the engine knows the cause,
+// else SQLite's own text).
+class DbFehler : public std::runtime_error {
+public:
+    DbFehler(int nummer, const std::string& beschreibung)
+        : std::runtime_error(beschreibung), m_nummer(nummer) {}
+    int nummer() const { return m_nummer; }
+    std::string beschreibung() const { return what(); }
+
+private:
+    int m_nummer;
+};
+
+enum class FeldTyp { Text, Integer, Long, Byte };
+
+struct FeldDef {
+    std::string name;
+    FeldTyp typ = FeldTyp::Text;
+    int groesse = 0;          // maximum characters of a Text field
+    bool autoWert = false;    // Long with auto-increment: the engine numbers new rows
+};
+
+struct IndexDef {
+    std::string name;
+    std::vector<std::string> felder;  // ascending
+    bool primaer = false;
+    bool eindeutig = false;
+};
+
+struct TabellenDef {
+    std::string name;
+    std::vector<FeldDef> felder;
+    std::vector<IndexDef> indexe;
+};
+
+// A field value: null, a number or a Windows-1252 text.
+using Wert = std::variant<std::monostate, std::int64_t, std::string>;
+std::string alsText(const Wert& wert);   // null gives "", numbers their decimal text
+std::int64_t alsZahl(const Wert& wert);  // null gives 0, texts their leading number
+
+class Datenbank {
+public:
+    Datenbank();
+    ~Datenbank();
+    Datenbank(const Datenbank&) = delete;
+    Datenbank& operator=(const Datenbank&) = delete;
+
+    // Creates a new, empty database file and leaves it open (shared, writable). The file
+    // must not exist. `gebietsschema` is kept for the record (";LANGID=0x0409;CP=1252;...").
+    void erzeuge(const std::string& pfad, const std::string& gebietsschema);
+    // Opens an existing file. Refuses files that are not databases of this suite with
+    // kFehlerKeineBlockDatenbank, and files in the old Access format with kFehlerAccessFormat.
+    // `exklusiv` keeps other connections out until close; `nurLesen` refuses every write.
+    void oeffne(const std::string& pfad, bool exklusiv, bool nurLesen, const std::string& verbindung = "");
+    void schliesse();
+    bool istOffen() const;
+    const std::string& pfad() const;
+    bool nurLesen() const;
+
+    void definiereTabelle(const TabellenDef& tabelle);
+    void loescheTabelle(const std::string& name);
+    bool hatTabelle(const std::string& name) const;
+    // The definition of an existing table (fields, sizes, indexes) as it was defined.
+    TabellenDef tabellenDef(const std::string& name) const;
+
+    // All-or-nothing groups of changes.
+    void beginneTransaktion();
+    void bestaetigeTransaktion();
+    void verwerfeTransaktion();
+    bool inTransaktion() const;
+
+    sqlite3* handle() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+};
+
+// A record set over one table (rows in the order they were added, or in the order of a
+// chosen index) or a dynaset over a table or a SELECT with bound parameters.
+class Datensatzgruppe {
+public:
+    enum class Art { Tabelle, Dynaset };
+
+    explicit Datensatzgruppe(Datenbank& datenbank);
+    ~Datensatzgruppe();
+    Datensatzgruppe(const Datensatzgruppe&) = delete;
+    Datensatzgruppe& operator=(const Datensatzgruppe&) = delete;
+
+    // Opens on a table by name (kFehlerTabelleFehlt when it does not exist), or, for a
+    // dynaset, on "SELECT ..." text whose "?" placeholders take `parameter` in order.
+    void oeffne(Art art, const std::string& tabelleOderSelect, const std::vector<Wert>& parameter = {});
+    void schliesse();
+    bool istOffen() const;
+
+    bool eof() const;
+    bool bof() const;
+    void moveFirst();  // fails with kFehlerKeinAktuellerDatensatz on an empty set
+    void moveNext();
+    void movePrevious();
+    void moveLast();
+    int anzahl() const;  // record count
+
+    // Seek on a named index of a table record set: the rows take that index's order, and
+    // seek positions on the first row whose index fields equal the values.
+    void setzeIndex(const std::string& indexName);
+    bool seek(const std::string& vergleich, const std::vector<Wert>& schluessel);
+    // Criteria: FIELD = 'value' or FIELD <> 'value' (also numbers unquoted), joined by AND.
+    // Values are compared, never executed.
+    bool findFirst(const std::string& kriterium);
+    bool findNext(const std::string& kriterium);
+    bool keinTreffer() const;
+
+    // Fields of the current row (or of the row being edited).
+    Wert feld(const std::string& name) const;
+    Wert feld(int position) const;
+    std::string text(const std::string& name) const;
+    std::int64_t zahl(const std::string& name) const;
+    int feldAnzahl() const;
+    std::string feldName(int position) const;
+    void setzeFeld(const std::string& name, const Wert& wert);
+    void setzeFeld(int position, const Wert& wert);
+
+    void addNew();
+    void edit();
+    // Stores the new or edited row; checks sizes, ranges and unique indexes.
+    void update();
+    void cancelUpdate();
+    void loesche();  // the current row
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+};
+
+}  // namespace blockdb
