@@ -10,8 +10,11 @@ struct Fall {
 };
 
 TEST(Zeichensatz, BeideRichtungen) {
-    for (const Fall& fall : {Fall{"Stra\xdf" "e", "Straße"}, Fall{"\xc4\xd6\xdc\xe4\xf6\xfc", "ÄÖÜäöü"},
-                             Fall{"\x80 \x84\x93\x94", "€ „“”"}, Fall{"", ""}, Fall{"plain", "plain"}}) {
+    // UTF-8 written as bytes: this file's literals are compiled into Windows-1252.
+    for (const Fall& fall : {Fall{"Straße", "Stra\xc3\x9f" "e"},
+                             Fall{"ÄÖÜäöü", "\xc3\x84\xc3\x96\xc3\x9c\xc3\xa4\xc3\xb6\xc3\xbc"},
+                             Fall{"\x80 \x84\x93\x94", "\xe2\x82\xac \xe2\x80\x9e\xe2\x80\x9c\xe2\x80\x9d"},
+                             Fall{"", ""}, Fall{"plain", "plain"}}) {
         EXPECT_EQ(zeichensatz::cp1252NachUtf8(fall.cp1252), fall.utf8);
         EXPECT_EQ(zeichensatz::utf8NachCp1252(fall.utf8), fall.cp1252);
     }
@@ -26,7 +29,7 @@ TEST(Zeichensatz, AlleBytesUeberstehenDieRundreise) {
 }
 
 TEST(Zeichensatz, UnbekanntesUndKaputtes) {
-    EXPECT_EQ(zeichensatz::utf8NachCp1252("日本"), "??");
+    EXPECT_EQ(zeichensatz::utf8NachCp1252("\xe6\x97\xa5\xe6\x9c\xac"), "??");  // two CJK characters
     // A lone Windows-1252 byte in UTF-8 input is kept as it is.
     EXPECT_EQ(zeichensatz::utf8NachCp1252("M\xfcller"), "M\xfcller");
     EXPECT_EQ(zeichensatz::utf8NachCp1252("\xc3"), "\xc3");
