@@ -61,6 +61,13 @@ private:
     std::string m_text;
 };
 
+// Message boxes with the exclamation icon: engine errors while reading or writing a file.
+class CHinweisBox {
+public:
+    virtual ~CHinweisBox() = default;
+    virtual void zeige(std::string_view text) = 0;
+};
+
 // The planning view as the core sees it: its message area and the refreshes the planning
 // operations ask for. The core reaches it through CGlobal; without one nothing is shown.
 class CPlanungsAnsicht {

@@ -90,6 +90,12 @@ void CPLN_Daten::leereMeldungen() { m_meldungen = neueListe(true); }
 
 void CPLN_Daten::meldung(std::string text) { m_meldungen->anhaengen(new CPLN_O_Text(std::move(text))); }
 
+void CPLN_Daten::zeigeHinweis(std::string_view text) const {
+    if (m_global.hinweisBox != nullptr) {
+        m_global.hinweisBox->zeige(text);
+    }
+}
+
 void CPLN_Daten::setzeSchuljahr(const std::string& text) {
     m_schuljahr = text;
     m_kursphase12 = text.substr(0, 4);

@@ -60,6 +60,8 @@ public:
     void leeren();
     void leereMeldungen();
     void meldung(std::string text);
+    // Shows an engine error in the message box of the program (if there is one).
+    void zeigeHinweis(std::string_view text) const;
 
     // --- School year --------------------------------------------------------------------
     // Sets the text and derives the course-phase years ("2006/2007": "2006" and "2005").

@@ -1,5 +1,7 @@
 #include "global.h"
 
+#include <atomic>
+
 #include "plndaten/pln_daten.h"
 
 CGlobal::~CGlobal() { delete m_daten; }
@@ -20,4 +22,12 @@ void CGlobal::vergiss(const CPLN_Daten* daten) {
     if (m_daten == daten) {
         m_daten = nullptr;
     }
+}
+
+int neustartUnterdrueckt(int setzen) {
+    static std::atomic<int> flagge{0};
+    if (setzen != 0) {
+        flagge = 1;
+    }
+    return flagge;
 }

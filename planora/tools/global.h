@@ -3,6 +3,7 @@
 #include <atomic>
 #include <mutex>
 
+class CHinweisBox;
 class CPLN_Daten;
 class CPlanungsAnsicht;
 
@@ -28,6 +29,8 @@ public:
 
     // The view the core reports to (set by the window side, none headless).
     CPlanungsAnsicht* ansicht = nullptr;
+    // Where engine errors are shown (a message box; the console without a screen).
+    CHinweisBox* hinweisBox = nullptr;
 
     // The planning data, created at first access. With `behalten` 0 the access forgets the
     // object (whoever deletes it calls this from its destructor) and answers none.
@@ -43,3 +46,8 @@ private:
     std::mutex m_lauf;
     CPLN_Daten* m_daten = nullptr;
 };
+
+// The process-wide skip-restart flag: once set (new command, or an administration container
+// opened), ending the program does not start the preparation program again. A non-zero
+// argument sets it; the answer is always its value. It is never reset.
+int neustartUnterdrueckt(int setzen);

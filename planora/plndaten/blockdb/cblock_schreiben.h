@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+class CPLN_Daten;
+namespace blockdb {
+class Datenbank;
+}
+
+// Stores the whole plan into an existing Block database: gives every record a fresh
+// identifier, takes all references from the links between the records, and rewrites the
+// nine tables. The file is changed all-or-nothing: the tables are emptied and written in one
+// transaction, so a failed save leaves the file exactly as it was.
+class CBLOCK_Schreiben {
+public:
+    explicit CBLOCK_Schreiben(CPLN_Daten& daten);
+
+    // 1 when every step succeeded, else 0. The file must already hold the nine tables.
+    int schreibe(const std::string& pfad);
+
+    // New identifiers and sort numbers in list order; references from the links.
+    void nummeriereNeu();
+
+private:
+    struct Schritt;
+    void schreibeSchule(blockdb::Datenbank& datenbank);
+    void schreibeSchuljahr(blockdb::Datenbank& datenbank);
+    void schreibeFaecher(blockdb::Datenbank& datenbank);
+    void schreibeLehrer(blockdb::Datenbank& datenbank);
+    void schreibeKurse(blockdb::Datenbank& datenbank);
+    void schreibeKollegiaten(blockdb::Datenbank& datenbank);
+    void schreibeBelegungen(blockdb::Datenbank& datenbank);
+    void schreibeSchienen(blockdb::Datenbank& datenbank);
+    void schreibeKurseInSchienen(blockdb::Datenbank& datenbank);
+
+    CPLN_Daten& m_daten;
+};
