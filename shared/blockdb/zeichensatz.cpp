@@ -120,3 +120,17 @@ std::string utf8NachCp1252(std::string_view utf8) {
 }
 
 }  // namespace zeichensatz
+
+namespace zeichensatz {
+
+std::filesystem::path dateiPfad(std::string_view cp1252) {
+    const std::string utf8 = cp1252NachUtf8(cp1252);
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string ausDateiPfad(const std::filesystem::path& pfad) {
+    const std::u8string utf8 = pfad.u8string();
+    return utf8NachCp1252(std::string(utf8.begin(), utf8.end()));
+}
+
+}  // namespace zeichensatz

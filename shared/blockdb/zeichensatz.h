@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -11,5 +12,9 @@ std::string cp1252NachUtf8(std::string_view cp1252);
 // Characters without a Windows-1252 form become "?"; malformed UTF-8 bytes are read as
 // Windows-1252 bytes, so that a file in the old code page survives the conversion.
 std::string utf8NachCp1252(std::string_view utf8);
+
+// Paths are texts like any other in the core (Windows-1252); the file system gets them here.
+std::filesystem::path dateiPfad(std::string_view cp1252);
+std::string ausDateiPfad(const std::filesystem::path& pfad);
 
 }  // namespace zeichensatz

@@ -72,16 +72,16 @@ struct CBLOCK_Schreiben::Schritt {
 
 CBLOCK_Schreiben::CBLOCK_Schreiben(CPLN_Daten& daten) : m_daten(daten) {}
 
-int CBLOCK_Schreiben::schreibe(const std::string& pfad) {
+int CBLOCK_Schreiben::schreibeDatei(const std::string& datei, const std::string& pfad) {
     m_daten.leereMeldungen();
-    if (pfad.empty()) {
+    if (datei.empty()) {
         m_daten.meldung("Leere Datenbankbezeichnung!");
         return 0;
     }
 
     Datenbank datenbank;
     try {
-        datenbank.oeffne(pfad, false, false, "");
+        datenbank.oeffne(datei, false, false, "");
         datenbank.beginneTransaktion();
         leereTabellen(datenbank);
     } catch (const blockdb::DbFehler& fehler) {

@@ -16,7 +16,10 @@ public:
     explicit CBLOCK_Schreiben(CPLN_Daten& daten);
 
     // 1 when every step succeeded, else 0. The file must already hold the nine tables.
-    int schreibe(const std::string& pfad);
+    int schreibe(const std::string& pfad) { return schreibeDatei(pfad, pfad); }
+    // Writes the file `datei` and names it `name` in the messages (a save that goes through a
+    // working copy names the target).
+    int schreibeDatei(const std::string& datei, const std::string& name);
 
     // New identifiers and sort numbers in list order; references from the links.
     void nummeriereNeu();

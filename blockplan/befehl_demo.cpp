@@ -1,0 +1,35 @@
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include <filesystem>
+
+#include "befehle.h"
+#include "konsole.h"
+#include "plndaten/demo/demo_schule.h"
+#include "sitzung.h"
+
+void registriereDemo(CLI::App& app, int& ergebnis) {
+    auto* befehl = app.add_subcommand("demo", "Erzeugt die Block-Datenbank einer erfundenen Schule zum Ausprobieren");
+    static std::string ziel;
+    static std::uint32_t saat = 1;
+    static int schueler = 110;
+    static bool ueberschreiben = false;
+    befehl->add_option("OUT", ziel, "Ziel (.MDB)")->required();
+    befehl->add_option("--seed", saat, "Startwert des Zufalls: gleicher Wert, gleiche Schule")->capture_default_str();
+    befehl->add_option("--students", schueler, "Kollegiaten je Jahrgang")
+        ->check(CLI::Range(10, 2000))
+        ->capture_default_str();
+    befehl->add_flag("--force", ueberschreiben, "Eine vorhandene Datei ersetzen");
+    befehl->callback([&ergebnis] {
+        std::error_code fehler;
+        if (std::filesystem::exists(std::filesystem::u8path(ziel), fehler) && !ueberschreiben) {
+            throw Eingabefehler("Die Datei " + ziel + " gibt es schon (--force ersetzt sie).");
+        }
+        Sitzung sitzung;
+        erzeugeDemoSchule(sitzung.daten(), saat, schueler);
+        sitzung.speichere(ziel);
+        konsole::zeile(fmt::format("Demo-Schule mit {} Kollegiaten je Jahrgang (Startwert {}) gespeichert: {}",
+                                   schueler, saat, ziel));
+        ergebnis = 0;
+    });
+}
