@@ -1,0 +1,116 @@
+#include "tclassk.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "blockdb/zeichensatz.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kDateiName = "TCLASSK";
+constexpr const char* kUnterordner = "blockplanung";
+
+fs::path ordnerPfad(const std::string& ordner) {
+    return ordner.empty() ? fs::path(".") : zeichensatz::dateiPfad(ordner);
+}
+
+std::string umgebung(const char* name) {
+    const char* wert = std::getenv(name);
+    return wert != nullptr ? std::string(wert) : std::string();
+}
+
+}  // namespace
+
+namespace tclassk {
+
+std::string benutzerOrdner() {
+#ifdef _WIN32
+    const std::string basis = umgebung("APPDATA");
+#else
+    std::string basis = umgebung("XDG_CONFIG_HOME");
+    if (basis.empty() || !fs::path(basis).is_absolute()) {
+        const std::string heim = umgebung("HOME");
+        basis = heim.empty() ? std::string() : (fs::path(heim) / ".config").string();
+    }
+#endif
+    return basis.empty() ? std::string()
+                         : zeichensatz::ausDateiPfad(fs::path(basis) / kUnterordner);
+}
+
+bool ordnerBeschreibbar(const std::string& ordner) {
+    std::error_code fehler;
+    const fs::path basis = ordnerPfad(ordner);
+    if (!fs::is_directory(basis, fehler)) {
+        return false;
+    }
+    // Only creating a file tells for sure (permissions, ACLs, read-only mounts). The probe is
+    // created exclusively so that no existing file is touched.
+    for (int versuch = 0; versuch < 20; ++versuch) {
+        const fs::path probe =
+            basis / (std::string(kDateiName) + ".probe" + std::to_string(versuch));
+        if (std::FILE* datei = std::fopen(probe.string().c_str(), "wx")) {
+            std::fclose(datei);
+            fs::remove(probe, fehler);
+            return true;
+        }
+        if (errno != EEXIST) {
+            return false;
+        }
+    }
+    return false;
+}
+
+std::string ordner(const std::string& programmOrdner) {
+    if (ordnerBeschreibbar(programmOrdner)) {
+        return programmOrdner;
+    }
+    const std::string benutzer = benutzerOrdner();
+    if (benutzer.empty()) {
+        return programmOrdner;
+    }
+    std::error_code fehler;
+    fs::create_directories(zeichensatz::dateiPfad(benutzer), fehler);  // a failure shows later
+    return benutzer;
+}
+
+bool schreiben(const std::string& ordner, const std::string& datenPfad) {
+    const fs::path datei = ordnerPfad(ordner) / kDateiName;
+    std::error_code fehler;
+    fs::remove(datei, fehler);
+    std::ofstream aus(datei, std::ios::binary | std::ios::trunc);
+    if (!aus.is_open()) {
+        return false;
+    }
+    aus.write(datenPfad.data(), static_cast<std::streamsize>(datenPfad.size()));
+    aus.close();
+    return !aus.fail();
+}
+
+std::string meldung(const std::string& datenPfad) {
+    return "Datenpfad für Block: " + datenPfad;
+}
+
+std::optional<std::string> lesen(const std::string& ordner) {
+    const fs::path datei = ordnerPfad(ordner) / kDateiName;
+    std::error_code fehler;
+    if (!fs::is_regular_file(datei, fehler)) {
+        return std::nullopt;
+    }
+    std::ifstream ein(datei, std::ios::binary);
+    if (!ein.is_open()) {
+        return std::nullopt;
+    }
+    std::string zeile;
+    std::getline(ein, zeile);
+    if (!zeile.empty() && zeile.back() == '\r') {
+        zeile.pop_back();
+    }
+    return zeile;
+}
+
+}  // namespace tclassk
