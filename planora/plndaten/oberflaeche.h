@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -68,8 +70,23 @@ public:
     virtual void zeige(std::string_view text) = 0;
 };
 
-// The planning view as the core sees it: its message area and the refreshes the planning
-// operations ask for. The core reaches it through CGlobal; without one nothing is shown.
+// The small modal dialog shown while a background operation runs. The worker closes it when
+// it is done; the user's cancel sets the abort flag the dialog was made with.
+class CAbbruchDialog {
+public:
+    virtual ~CAbbruchDialog() = default;
+    // Blocks until schliessen() was called (also when that happened before) or the user
+    // cancelled. Called on the thread that started the operation.
+    virtual void zeigeModal() = 0;
+    // Any thread.
+    virtual void schliessen() = 0;
+    virtual void setzeKnopfText(std::string_view text) = 0;
+    virtual bool abgebrochen() const = 0;
+};
+
+// The planning view as the core sees it: its message area, the refreshes the planning
+// operations ask for, and the dialogs of background operations. The core reaches it through
+// CGlobal; without a view the core shows nothing and waits for its workers.
 class CPlanungsAnsicht {
 public:
     virtual ~CPlanungsAnsicht() = default;
@@ -78,4 +95,11 @@ public:
     virtual void aktualisiereKurse() = 0;
     // Rewrites the message area from the planning data's message list.
     virtual void meldungenAusListe() = 0;
+    // A new abort dialog for one background operation; cancelling it sets `abbruch`.
+    virtual std::unique_ptr<CAbbruchDialog> erzeugeAbbruchDialog(std::atomic<int>& abbruch) = 0;
+    // Called on the notifier thread of the automatic distribution, at most every 500 ms and
+    // only after a new result.
+    virtual void automatikFortschritt() = 0;
+    // The search ended without any proposal ("Keine gültige Verteilung gefunden"); modal.
+    virtual void keineVerteilungGefunden() = 0;
 };

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "oberflaeche.h"
+#include "operationen/automatik.h"
 #include "pln_o_belegung.h"
 #include "pln_o_fach.h"
 #include "pln_o_kollegiat.h"
@@ -24,13 +25,18 @@ std::unique_ptr<CPLN_Zeiger> neueListe(bool besitzt) {
 }
 }  // namespace
 
-CPLN_Daten::CPLN_Daten(CGlobal& global) : m_global(global), m_vorschlaege(global.rangSperre()) {
+CPLN_Daten::CPLN_Daten(CGlobal& global)
+    : m_global(global),
+      m_eigenerMeldungsBereich(std::make_unique<CTextMeldungsBereich>()),
+      m_vorschlaege(global.rangSperre()) {
     erzeugeListen();
 }
 
 CPLN_Daten::~CPLN_Daten() {
     abbruch = 1;
     m_global.stopp = 1;
+    // The run notices the flags at its next step and cleans up; its threads are joined here.
+    m_automatik.reset();
     while (autoLaeuft != 0) {
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
     }
@@ -39,6 +45,28 @@ CPLN_Daten::~CPLN_Daten() {
 }
 
 CPlanungsAnsicht* CPLN_Daten::ansicht() const { return m_global.ansicht; }
+
+CPLN_Automatik& CPLN_Daten::automatik() {
+    if (!m_automatik) {
+        m_automatik = std::make_unique<CPLN_Automatik>(*this);
+    }
+    return *m_automatik;
+}
+
+CMeldungsBereich& CPLN_Daten::meldungsBereich() {
+    return m_global.ansicht != nullptr ? m_global.ansicht->meldungsBereich() : *m_eigenerMeldungsBereich;
+}
+
+const std::string& CPLN_Daten::eigenerMeldungsText() const {
+    return static_cast<const CTextMeldungsBereich&>(*m_eigenerMeldungsBereich).text();
+}
+
+bool CPLN_Daten::suchSchritt() const {
+    if (ertragenJeSchritt) {
+        std::this_thread::yield();
+    }
+    return abbruch.load(std::memory_order_relaxed) != 0;
+}
 
 void CPLN_Daten::erzeugeListen() {
     m_dateinamen = neueListe(true);
@@ -385,6 +413,33 @@ void CPLN_Daten::nachDemLesen() {
     schienenStatistik();
     zaehleKurseOhnePlatzierung();
     berechneGroessenZiele();
+}
+
+void CPLN_Daten::aktualisiereSchienenKoepfe() {
+    const int slot = m_vorschlaege.angezeigterSlot();
+    for (CPLN_O_Schiene* schiene : m_schienen->saetze<CPLN_O_Schiene>()) {
+        schiene->aktualisiereKopf(autoPhase, slot, m_global.auswahlModus != 0);
+    }
+}
+
+void CPLN_Daten::aktualisiereTafel() {
+    if (CPlanungsAnsicht* sicht = ansicht()) {
+        sicht->aktualisiereSchienen();
+        sicht->aktualisiereKurse();
+    }
+}
+
+void CPLN_Daten::sichereAlleKurse() {
+    for (CPLN_O_Kollegiat* kollegiat : m_kollegiaten->saetze<CPLN_O_Kollegiat>()) {
+        kollegiat->sichereKurse();
+        kollegiat->aktiv = false;
+    }
+}
+
+void CPLN_Daten::stelleAlleKurseWiederHer() {
+    for (CPLN_O_Kollegiat* kollegiat : m_kollegiaten->saetze<CPLN_O_Kollegiat>()) {
+        kollegiat->stelleKurseWiederHer();
+    }
 }
 
 CPLN_O_Belegung* CPLN_Daten::neueBelegung(CPLN_O_Kollegiat& kollegiat) {

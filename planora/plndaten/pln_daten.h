@@ -10,6 +10,7 @@
 #include "tools/plnzeiger/pln_zeiger.h"
 
 class CGlobal;
+class CPLN_Automatik;
 class CMeldungsBereich;
 class CPLN_O_Belegung;
 class CPLN_O_Fach;
@@ -37,6 +38,10 @@ public:
     CGlobal& global() const { return m_global; }
     // The view to report to, none without a screen.
     CPlanungsAnsicht* ansicht() const;
+    // The view's message area, or a text area of the planning data's own without a view.
+    CMeldungsBereich& meldungsBereich();
+    // What the planning data's own message area holds (used without a view).
+    const std::string& eigenerMeldungsText() const;
 
     // --- Record lists -------------------------------------------------------------------
     CPLN_Zeiger& dateinamen() { return *m_dateinamen; }
@@ -93,6 +98,13 @@ public:
     };
     Optionen optionen;
     int gutGenugSchwelle = kGutGenugSchwelle;
+    // Pause of the move check before its long phase, so that the dialog is seen (ms).
+    int wartezeitLangePhaseMs = 200;
+    // Whether each search step also yields the processor (a single processor needed that to
+    // keep the dialog responsive); the abort flag is read at every step either way.
+    bool ertragenJeSchritt = false;
+    // A search step: yields when asked to, answers whether the abort flag is set.
+    bool suchSchritt() const;
 
     // --- Background and automatic state (shared with worker threads) ---------------------
     std::atomic<int> hintergrund{kLeerlauf};
@@ -111,6 +123,8 @@ public:
     int aktuelleKollisionen = 0;
     int aktuellerWert = 0;
     CAssoziativLongText& vorschlaege() { return m_vorschlaege; }
+    // The automatic distribution of this plan (made at first use).
+    CPLN_Automatik& automatik();
 
     // --- Board support and document data -------------------------------------------------
     int schienenAnzahl = 0;
@@ -156,6 +170,13 @@ public:
     void zaehleBelegungen();
     void verknuepfeBelegungen();
     void nachDemLesen();
+    // Every rail hands its header the current texts.
+    void aktualisiereSchienenKoepfe();
+    // The view refreshes its rail and course panes (nothing without a view).
+    void aktualisiereTafel();
+    // Save courses and clear the active flag of every student; restore every student.
+    void sichereAlleKurse();
+    void stelleAlleKurseWiederHer();
 
     // Students and enrolments.
     CPLN_O_Belegung* neueBelegung(CPLN_O_Kollegiat& kollegiat);
@@ -189,11 +210,13 @@ private:
     void loescheListen();
 
     CGlobal& m_global;
+    std::unique_ptr<CMeldungsBereich> m_eigenerMeldungsBereich;
     std::string m_schuljahr;
     std::string m_kursphase12;
     std::string m_kursphase13;
     int m_tauschModus = kTauschAlle;
     CAssoziativLongText m_vorschlaege;
+    std::unique_ptr<CPLN_Automatik> m_automatik;
 
     std::unique_ptr<CPLN_Zeiger> m_dateinamen;
     std::unique_ptr<CPLN_Zeiger> m_schuldaten;

@@ -35,9 +35,14 @@ void CPLN_Zeiger::verkette(CPLN_Zeiger* davor, CPLN_Zeiger* knoten) {
 
 void CPLN_Zeiger::anhaengen(CPLN_Zeiger* knoten) { verkette(m_vorheriger, knoten); }
 
-CPLN_Zeiger* CPLN_Zeiger::anhaengen(CPLN_Objekt* satz) {
+CPLN_Zeiger* CPLN_Zeiger::erzeugeListenKnoten(CPLN_Objekt* satz) {
     auto* knoten = new CPLN_Zeiger(satz);
     knoten->m_vonListeErzeugt = true;
+    return knoten;
+}
+
+CPLN_Zeiger* CPLN_Zeiger::anhaengen(CPLN_Objekt* satz) {
+    CPLN_Zeiger* knoten = erzeugeListenKnoten(satz);
     anhaengen(knoten);
     return knoten;
 }

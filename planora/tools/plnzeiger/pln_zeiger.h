@@ -33,6 +33,8 @@ public:
     void anhaengen(CPLN_Zeiger* knoten);
     // Appends a node made by the list for the record and returns it.
     CPLN_Zeiger* anhaengen(CPLN_Objekt* satz);
+    // A free node for the record that the list it is put into will delete with itself.
+    static CPLN_Zeiger* erzeugeListenKnoten(CPLN_Objekt* satz);
     // Position operations; `this` is an element (or, for einfuegenDanach, the head: front).
     void einfuegenDavor(CPLN_Zeiger* knoten);
     void einfuegenDanach(CPLN_Zeiger* knoten);

@@ -7,6 +7,8 @@
 #include "plndaten/blockdb/cblock_schreiben.h"
 #include "plndaten/oberflaeche.h"
 #include "plndaten/pln_dokument.h"
+#include "plndaten/pln_o_fach.h"
+#include "plndaten/pln_o_kurs.h"
 #include "plndaten/pln_o_lehrer.h"
 #include "support/blockdatei.h"
 #include "support/plan.h"
@@ -32,8 +34,10 @@ protected:
     void SetUp() override {
         plan.global.hinweisBox = &box;
         plan.aufbau.schiene("S1", 3);
-        plan.aufbau.kurs("d1", plan.aufbau.fach("D"), "G");
+        CPLN_O_Fach& deutsch = plan.aufbau.fach("D");
+        CPLN_O_Kurs& d1 = plan.aufbau.kurs("d1", deutsch, "G");
         plan.aufbau.lehrer("KÖ", "Köhler");
+        plan.aufbau.belegung(plan.aufbau.kollegiat("Groß", "Jörg"), deutsch, "S", &d1);
         plan.aufbau.fertig();
     }
     std::string tclassk() const { return dateiInhalt(datei.imOrdner("TCLASSK")); }

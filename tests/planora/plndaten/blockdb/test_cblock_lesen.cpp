@@ -210,7 +210,9 @@ TEST_P(FixRegel, UnentschiedeneK13LksDesGeplantenJahresWerdenFixiert) {
     schreibeKleineSchule(datei, {"kurs"});
     datei.zeile("kurs", {{"KS_SCHJ", GetParam().schj}, {"KS_BEZ", "k"}, {"KS_FA_ID1", "F1"},
                          {"KS_FA_ID3", GetParam().halbjahr3}, {"KS_LKGK", GetParam().art},
-                         {"KS_STDVL", GetParam().gelesen}, {"KS_VFP_ID", "K9"}});
+                         {"KS_STDVL", GetParam().gelesen}, {"KS_VFP_ID", "K9"},
+                         // Limits of its own, so that the default limits leave the mark alone.
+                         {"KS_OPT", std::int64_t{12}}, {"KS_MAX", std::int64_t{14}}});
     ASSERT_EQ(lese(datei.pfad()), 1);
     CPLN_O_Kurs* kurs = plan.daten.kursVonId("K9");
     ASSERT_NE(kurs, nullptr);

@@ -87,6 +87,7 @@ TEST_F(Schreiben, RundreiseGibtDenselbenPlanUndZweimalDieselbenKennungen) {
     EXPECT_EQ(plan.meldungen().back(), "Alle Daten übertragen");
 
     TestPlan gelesen;
+    gelesen.daten.leeren();
     gelesen.daten.pfad = datei.pfad();
     ASSERT_EQ(CBLOCK_Lesen(gelesen.daten).lese(), 1);
     EXPECT_EQ(planAlsText(gelesen.daten), planAlsText(plan.daten));

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+class CPLN_Daten;
+class CPLN_O_Kurs;
+class CPLN_Zeiger;
+
+// The automatic distribution: searches placements of the marked courses into the marked
+// rails, evaluates each by redistributing the affected students, and keeps the complete
+// placements as ranked proposals (collision count, then course-size value; at most 99).
+//
+// Threads: the search and a notifier run in the background; the main thread starts the run,
+// shows proposals and ends the run. The search holds the distribution lock of CGlobal while it
+// sets a tentative placement, evaluates it and stores a proposal, and showing a proposal takes
+// the same lock, so a proposal is never shown from a half-made evaluation.
+class CPLN_Automatik {
+public:
+    explicit CPLN_Automatik(CPLN_Daten& daten);
+    ~CPLN_Automatik();
+    CPLN_Automatik(const CPLN_Automatik&) = delete;
+    CPLN_Automatik& operator=(const CPLN_Automatik&) = delete;
+
+    // "Automatik &starten": only while editing is allowed and the selection mode is on, and
+    // not while a run is active. Returns at once; answers whether a run started.
+    bool starte();
+    // Shows the proposal at the rank the planning data names (main thread).
+    void zeigeVorschlag();
+    // Takes the shown placements off the rails again.
+    void entferneAngezeigte();
+    // Ends the run, with or without taking over the proposal shown. The search thread then
+    // restores the plan (and takes the proposal over) and clears the run flag.
+    void beende(bool uebernehmen);
+    // Waits until the search thread has finished its cleanup (for callers without a screen).
+    void warteAufEnde();
+
+    // Placements evaluated in the current run.
+    long long bewertungen() const { return m_bewertungen; }
+
+private:
+    void notifierLauf();
+    void suchLauf();
+    void baueArbeitslisten();
+    void suche(CPLN_Zeiger* eintrag);
+    bool abgelehnt(int wert);
+    int bewerte(CPLN_O_Kurs& kurs);
+    void speichereVorschlag();
+    bool uebernimm(int slot, CPLN_Zeiger* eintrag);
+    void wecke();
+    void loescheArbeitslisten();
+
+    CPLN_Daten& m_daten;
+    std::thread m_notifier;
+    std::thread m_suche;
+    std::mutex m_weckSperre;
+    std::condition_variable m_wecker;
+    std::atomic<long long> m_bewertungen{0};
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+class CAbbruchDialog;
+class CPLN_Daten;
+class CPLN_O_Belegung;
+class CPLN_O_Kollegiat;
+class CPLN_O_Kurs;
+class CPLN_SchienenBelegung;
+
+// Redistribution of students among parallel courses: for one student, the search over the
+// free parallel courses of the student's subjects for the collision-free choice with the
+// smallest course-size value; "&Neu verteilen" for all students behind the abort dialog; and
+// the two variants the enrolment dialogs use.
+//
+// This is the reference form: the course-size value is recomputed over all courses at every
+// complete choice. Runs on whichever thread calls it; the planning data's abort flag stops it
+// at its next step.
+class CPLN_Umverteilung {
+public:
+    explicit CPLN_Umverteilung(CPLN_Daten& daten);
+
+    // The student's best collision-free choice becomes its current courses. Answers the
+    // course-size value, 1 for a student that is not active, -1 when no collision-free choice
+    // exists (the courses are then those of the last trial; the caller restores them).
+    int verteileKollegiat(CPLN_O_Kollegiat& kollegiat);
+
+    // "&Neu verteilen": all students of the present year groups, behind the abort dialog. On
+    // success the rail headers, panes and the course-size report are refreshed. Answers the
+    // background result.
+    int neuVerteilen();
+    // The worker of "&Neu verteilen" (also used directly by callers that wait themselves).
+    void verteilungsArbeiter(CAbbruchDialog* dialog);
+
+    // Whether the student may change from course `alt` to `neu` and still find a collision-free
+    // choice. Changes nothing.
+    bool kursWechselMoeglich(CPLN_O_Kollegiat& kollegiat, CPLN_O_Kurs* neu, CPLN_O_Kurs* alt);
+    // The course the search would choose for the enrolment if it were free, none when there is
+    // no collision-free choice. Changes nothing.
+    CPLN_O_Kurs* besteAlternative(CPLN_O_Belegung& belegung);
+
+private:
+    int suche(CPLN_O_Kollegiat& kollegiat, CPLN_O_Belegung& belegung, CPLN_SchienenBelegung& menge);
+    int wertDesRests(CPLN_O_Kollegiat& kollegiat, CPLN_O_Belegung* naechste, CPLN_SchienenBelegung& menge);
+    // Adds the course's rails; false at the first repeat.
+    static bool passtHinein(const CPLN_O_Kurs* kurs, CPLN_SchienenBelegung& menge);
+    // Searches the student from its first active enrolment with a fresh set.
+    int sucheKollegiat(CPLN_O_Kollegiat& kollegiat);
+
+    CPLN_Daten& m_daten;
+};
