@@ -60,6 +60,12 @@ CPLN_O_Kurs& CPLN_Aufbau::kurs(const std::string& name, CPLN_O_Fach& fach, const
     return *kurs;
 }
 
+CPLN_O_Schiene& CPLN_Aufbau::schiene(const std::string& bez, int stunden, const std::string& name) {
+    CPLN_O_Schiene& neu = schiene(bez, stunden);
+    neu.name = name;
+    return neu;
+}
+
 CPLN_O_Schiene& CPLN_Aufbau::schiene(const std::string& bez, int stunden) {
     auto* schiene = new CPLN_O_Schiene();
     schiene->schj = m_daten.schuljahrId;
@@ -109,5 +115,52 @@ CPLN_O_Belegung& CPLN_Aufbau::belegung(CPLN_O_Kollegiat& kollegiat, CPLN_O_Fach&
     m_daten.belegungen().anhaengen(belegung);
     return *belegung;
 }
+
+void CPLN_Aufbau::schule(const std::string& nummer, const std::string& amtlBez1,
+                         const std::string& amtlBez2, const std::string& kurzBez) {
+    CPLN_O_Schuldaten* schule = nullptr;
+    for (CPLN_O_Schuldaten* vorhanden : m_daten.schuldaten().saetze<CPLN_O_Schuldaten>()) {
+        schule = vorhanden;
+        break;
+    }
+    if (schule == nullptr) {
+        schule = new CPLN_O_Schuldaten();
+        m_daten.schuldaten().anhaengen(schule);
+    }
+    schule->nummer = nummer;
+    schule->amtlBez1 = amtlBez1;
+    schule->amtlBez2 = amtlBez2;
+    schule->kurzBez = kurzBez;
+}
+
+CPLN_O_Kurs& CPLN_Aufbau::kursAnderesJahr(const std::string& name, CPLN_O_Fach& fach,
+                                          const std::string& art, const std::string& schuljahrId,
+                                          int jahrgang, CPLN_O_Lehrer* lehrer) {
+    auto* kurs = new CPLN_O_Kurs();
+    kurs->bez = name;
+    kurs->schj = schuljahrId;
+    kurs->jgst = jahrgang == 12 ? "12" : "13";
+    kurs->art = art;
+    const size_t halbjahr = jahrgang == 12 ? 0 : 2;
+    kurs->fach[halbjahr] = &fach;
+    kurs->fachId[halbjahr] = fach.fachId;
+    kurs->kursId = nullGefuellt(4000 + m_naechsteId++, 6);
+    kurs->stdvl = "-";
+    kurs->lehrer = lehrer;
+    kurs->lehrerId = lehrer != nullptr ? lehrer->lehrerId : "";
+    kurs->setzeAktuellesJahr(false);
+    kurs->berechneStunden();
+    m_daten.andereKurse().anhaengen(kurs);
+    return *kurs;
+}
+
+void CPLN_Aufbau::setzeKurs12(CPLN_O_Belegung& belegung, CPLN_O_Kurs* kurs) {
+    belegung.kurs12 = kurs;
+    belegung.ks12Id = kurs != nullptr ? kurs->kursId : "";
+}
+
+void CPLN_Aufbau::fixiere(CPLN_O_Kurs& kurs) { kurs.setzeFixiert(true); }
+
+void CPLN_Aufbau::fixiere(CPLN_O_Belegung& belegung) { belegung.fix = "F"; }
 
 void CPLN_Aufbau::fertig() { m_daten.nachDemLesen(); }

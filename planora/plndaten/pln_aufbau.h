@@ -26,12 +26,30 @@ public:
     CPLN_O_Kurs& kurs(const std::string& name, CPLN_O_Fach& fach, const std::string& art,
                       const std::string& stunden = "", CPLN_O_Lehrer* lehrer = nullptr);
     CPLN_O_Schiene& schiene(const std::string& bez, int stunden);
+    // The same with a rail name of its own (the short name is used for both otherwise).
+    CPLN_O_Schiene& schiene(const std::string& bez, int stunden, const std::string& name);
     void platziere(CPLN_O_Kurs& kurs, std::initializer_list<CPLN_O_Schiene*> schienen);
     CPLN_O_Kollegiat& kollegiat(const std::string& famName, const std::string& rufName, int jahrgang = 12,
                                 const std::string& klasse = "");
     // Enrolment of kind "L", "S", "C", "X", "A" or "B", optionally already in a course.
     CPLN_O_Belegung& belegung(CPLN_O_Kollegiat& kollegiat, CPLN_O_Fach& fach, const std::string& art,
                               CPLN_O_Kurs* kurs = nullptr);
+
+    // Official number and names of the school record.
+    void schule(const std::string& nummer, const std::string& amtlBez1, const std::string& amtlBez2,
+                const std::string& kurzBez);
+    // A course of another school year (for example the K12 course of a K13 student), kept in
+    // the list of other years' courses. Its subject link lies in the first half-year of the
+    // year group; it takes no slot in the subject and wants no placement, as a read course
+    // of another year.
+    CPLN_O_Kurs& kursAnderesJahr(const std::string& name, CPLN_O_Fach& fach, const std::string& art,
+                                 const std::string& schuljahrId, int jahrgang = 12,
+                                 CPLN_O_Lehrer* lehrer = nullptr);
+    // The K12 course of an enrolment of a K13 student (its course of the year before).
+    void setzeKurs12(CPLN_O_Belegung& belegung, CPLN_O_Kurs* kurs);
+    // Fixed marks: "F" on the course, "F" on the enrolment (as a read fixed enrolment).
+    void fixiere(CPLN_O_Kurs& kurs);
+    void fixiere(CPLN_O_Belegung& belegung);
 
     // The steps after reading: counts, links, tests, statistics, size targets.
     void fertig();
