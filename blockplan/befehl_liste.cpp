@@ -6,6 +6,8 @@
 #include "konsole.h"
 #include "plndaten/testen/testliste.h"
 #include "sitzung.h"
+#include "tools/inidatei/inidatei.h"
+#include "tools/inidatei/inizugriff.h"
 
 namespace {
 
@@ -48,7 +50,8 @@ void registriereListe(CLI::App& app, int& ergebnis) {
         }
         Sitzung sitzung;
         sitzung.oeffne(datei);
-        for (const std::string& zeile : CTestListe(sitzung.daten(), nullptr).zeilen(auswahl)) {
+        const CINIDaten* einstellungen = iniDatei() != nullptr ? &iniDatei()->daten() : nullptr;
+        for (const std::string& zeile : CTestListe(sitzung.daten(), einstellungen).zeilen(auswahl)) {
             konsole::kernZeile(zeile);
         }
         ergebnis = 0;

@@ -1,11 +1,27 @@
 #include <CLI/CLI.hpp>
 
+#include <string>
+#include <vector>
+
 #include "befehle.h"
+#include "blockdb/zeichensatz.h"
 #include "konsole.h"
 #include "sitzung.h"
+#include "tools/inidatei/inistartdatei.h"
+#include "tools/inidatei/inizugriff.h"
 
 int main(int argc, char** argv) {
     setzeProgrammPfad(argv[0]);
+    // The settings file beside the program, as the planning program locates its own.
+    std::vector<std::string> argumente;
+    for (int i = 0; i < argc; ++i) {
+        argumente.push_back(zeichensatz::utf8NachCp1252(argv[i]));
+    }
+    CINIStartDatei einstellungen(argumente);
+    setzeIniStart(&einstellungen);
+    struct Abmelden {
+        ~Abmelden() { setzeIniStart(nullptr); }
+    } abmelden;
     CLI::App app{"blockplan – Kurs- und Blockplanung der Kollegstufe ohne Bildschirm"};
     app.require_subcommand(1);
     int ergebnis = 0;

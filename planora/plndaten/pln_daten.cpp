@@ -15,6 +15,8 @@
 #include "pln_o_schiene.h"
 #include "pln_o_text.h"
 #include "tools/global.h"
+#include "tools/inidatei/inistartdatei.h"
+#include "tools/inidatei/inizugriff.h"
 #include "tools/utility.h"
 
 namespace {
@@ -30,6 +32,9 @@ CPLN_Daten::CPLN_Daten(CGlobal& global)
       m_eigenerMeldungsBereich(std::make_unique<CTextMeldungsBereich>()),
       m_vorschlaege(global.rangSperre()) {
     erzeugeListen();
+    if (CINIStartDatei* start = iniStart()) {
+        start->ladeFormat();
+    }
 }
 
 CPLN_Daten::~CPLN_Daten() {

@@ -70,15 +70,17 @@ bool CPLN_Dokument::schreibeInKopie(const std::string& pfad) {
         m_daten.zeigeHinweis("Die Datei " + pfad + " kann nicht angelegt werden: " + fehler.message());
         return false;
     }
-    const bool geschrieben = CBLOCK_Schreiben(m_daten).schreibeDatei(zeichensatz::ausDateiPfad(kopie), pfad) == 1;
-    if (geschrieben) {
+    bool gespeichert = CBLOCK_Schreiben(m_daten).schreibeDatei(zeichensatz::ausDateiPfad(kopie), pfad) == 1;
+    if (gespeichert) {
         fs::rename(kopie, ziel, fehler);
         if (fehler) {
+            gespeichert = false;
             m_daten.zeigeHinweis("Die Datei " + pfad + " kann nicht ersetzt werden: " + fehler.message());
         }
     }
-    fs::remove(kopie, fehler);
-    return geschrieben && !fehler;
+    std::error_code egal;
+    fs::remove(kopie, egal);
+    return gespeichert;
 }
 
 bool CPLN_Dokument::speichere(const std::string& pfad) {

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# End-to-end checks of the command-line program: each command on a small demo school, and the
+# refusals of bad input with exit code 2.
+set -uo pipefail
+blockplan=$1
+ordner=$(mktemp -d)
+trap 'rm -rf "$ordner"' EXIT
+fehler=0
+
+pruefe() {  # name, expected exit code, command...
+    local name=$1 erwartet=$2
+    shift 2
+    "$@" > "$ordner/ausgabe" 2> "$ordner/fehler"
+    local rc=$?
+    if [ "$rc" -ne "$erwartet" ]; then
+        echo "FEHLER $name: Exit-Code $rc statt $erwartet"; cat "$ordner/ausgabe" "$ordner/fehler"; fehler=1
+    fi
+}
+enthaelt() {  # name, file, text
+    if ! grep -qF -- "$3" "$2"; then
+        echo "FEHLER $1: '$3' fehlt in"; cat "$2"; fehler=1
+    fi
+}
+
+pruefe "demo" 0 "$blockplan" demo "$ordner/A.MDB" --seed 5 --students 30
+pruefe "demo gleich" 0 "$blockplan" demo "$ordner/B.MDB" --seed 5 --students 30
+pruefe "demo anders" 0 "$blockplan" demo "$ordner/C.MDB" --seed 6 --students 30
+"$blockplan" list "$ordner/A.MDB" > "$ordner/a.txt"
+"$blockplan" list "$ordner/B.MDB" > "$ordner/b.txt"
+"$blockplan" list "$ordner/C.MDB" > "$ordner/c.txt"
+cmp -s "$ordner/a.txt" "$ordner/b.txt" || { echo "FEHLER: gleicher Startwert, andere Schule"; fehler=1; }
+cmp -s "$ordner/a.txt" "$ordner/c.txt" && { echo "FEHLER: anderer Startwert, gleiche Schule"; fehler=1; }
+
+pruefe "info" 0 "$blockplan" info "$ordner/A.MDB"
+enthaelt "info" "$ordner/ausgabe" "Kollegiaten: 60 (K12 30, K13 30)"
+enthaelt "info" "$ordner/ausgabe" "Schiene  Std.  Teiln.  Kurse"
+
+pruefe "check" 0 "$blockplan" check "$ordner/A.MDB"
+enthaelt "check" "$ordner/ausgabe" "Fehleranzeige"
+enthaelt "check" "$ordner/ausgabe" "Ergebnis: 0 Kollisionen beim Laden aufgelöst"
+
+pruefe "list nur" 0 "$blockplan" list "$ordner/A.MDB" --only schienen lehrer
+enthaelt "list nur" "$ordner/ausgabe" "Wochenstundenzahl: "
+if grep -qF "Kollegiaten" "$ordner/ausgabe"; then echo "FEHLER list nur: Kollegiaten gelistet"; fehler=1; fi
+
+pruefe "save" 0 "$blockplan" save "$ordner/A.MDB" "$ordner/GESPEICHERT.MDB"
+enthaelt "save" "$ordner/ausgabe" "Alle Daten übertragen"
+"$blockplan" list "$ordner/GESPEICHERT.MDB" > "$ordner/g.txt"
+cmp -s "$ordner/a.txt" "$ordner/g.txt" || { echo "FEHLER: gespeicherte Datei listet anders"; diff "$ordner/a.txt" "$ordner/g.txt" | head; fehler=1; }
+
+# Refusals.
+pruefe "fehlt" 2 "$blockplan" info "$ordner/FEHLT.MDB"
+enthaelt "fehlt" "$ordner/fehler" "Datei nicht gefunden"
+echo "kein Datenbankinhalt" > "$ordner/TEXT.MDB"
+pruefe "fremd" 2 "$blockplan" check "$ordner/TEXT.MDB"
+enthaelt "fremd" "$ordner/fehler" "keine Block-Datenbank"
+pruefe "demo vorhanden" 2 "$blockplan" demo "$ordner/A.MDB"
+enthaelt "demo vorhanden" "$ordner/fehler" "gibt es schon"
+mkdir "$ordner/VERZEICHNIS.MDB"
+pruefe "ziel unbrauchbar" 2 "$blockplan" save "$ordner/A.MDB" "$ordner/VERZEICHNIS.MDB"
+enthaelt "ziel unbrauchbar" "$ordner/fehler" "fehlgeschlagen"
+pruefe "ziel ordner fehlt" 2 "$blockplan" save "$ordner/A.MDB" "$ordner/nicht/da/X.MDB"
+pruefe "unbekannter befehl" 2 "$blockplan" zaubern
+pruefe "falsche kategorie" 2 "$blockplan" list "$ordner/A.MDB" --only zauber
+
+exit $fehler
