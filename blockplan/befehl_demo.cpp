@@ -12,7 +12,7 @@ void registriereDemo(CLI::App& app, int& ergebnis) {
     auto* befehl = app.add_subcommand("demo", "Erzeugt die Block-Datenbank einer erfundenen Schule zum Ausprobieren");
     static std::string ziel;
     static std::uint32_t saat = 1;
-    static int schueler = 110;
+    static int schueler = kDemoSchuelerJeJahrgang;
     static bool ueberschreiben = false;
     befehl->add_option("OUT", ziel, "Ziel (.MDB)")->required();
     befehl->add_option("--seed", saat, "Startwert des Zufalls: gleicher Wert, gleiche Schule")->capture_default_str();

@@ -155,3 +155,31 @@ TEST_F(Schreiben, LeererPfad) {
 }
 
 }  // namespace
+
+#include "plndaten/demo/demo_schule.h"
+
+namespace {
+
+TEST(DemoRundreise, SpeichernUndLesenGibtDieselbeSchule) {
+    TestPlan demo;
+    demo.daten.leeren();
+    erzeugeDemoSchule(demo.daten, 11, 40);
+    TestBlockDatei datei;
+    datei.erzeuge();
+    ASSERT_EQ(CBLOCK_Schreiben(demo.daten).schreibe(datei.pfad()), 1);
+
+    TestPlan gelesen;
+    gelesen.daten.leeren();
+    gelesen.daten.pfad = datei.pfad();
+    ASSERT_EQ(CBLOCK_Lesen(gelesen.daten).lese(), 1);
+    EXPECT_EQ(planAlsText(gelesen.daten), planAlsText(demo.daten));
+
+    TestBlockDatei zweite;
+    zweite.erzeuge();
+    ASSERT_EQ(CBLOCK_Schreiben(gelesen.daten).schreibe(zweite.pfad()), 1);
+    for (const char* tabelle : {"kurs", "kolleg", "belegung", "block", "ckkurs", "fachang", "lehrer"}) {
+        EXPECT_EQ(zweite.inhalt(tabelle), datei.inhalt(tabelle)) << tabelle;
+    }
+}
+
+}  // namespace
