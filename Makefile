@@ -33,8 +33,8 @@ test-asan: setup
 # The threaded tests under ThreadSanitizer.
 test-tsan: setup
 	@cmake -S . -B $(BUILD_TSAN) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DBLOCKPLAN_SANITIZE=thread > /dev/null
-	@cmake --build $(BUILD_TSAN) -j $(JOBS)
-	@cd $(BUILD_TSAN) && ctest --output-on-failure -j $(JOBS) -L threads
+	@cmake --build $(BUILD_TSAN) -j $(JOBS) --target operationen_tests
+	@cd $(BUILD_TSAN) && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j $(JOBS) -L threads
 
 clean:
 	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_TSAN)

@@ -150,7 +150,8 @@ void CPLN_Umverteilung::verteilungsArbeiter(CAbbruchDialog* dialog) {
         m_daten.stelleAlleKurseWiederHer();
     }
     m_daten.hintergrundErgebnis = gescheitert ? 0 : 1;
-    if (m_daten.abbruch == 0 && dialog != nullptr && !dialog->abgebrochen()) {
+    // Closed also after an abort from elsewhere (program end): nobody else would close it.
+    if (dialog != nullptr && !dialog->abgebrochen()) {
         dialog->schliessen();
     }
     m_daten.hintergrundLaeuft = 0;

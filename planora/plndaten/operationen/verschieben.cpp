@@ -96,7 +96,8 @@ void CPLN_Verschieben::pruefArbeiter(CPLN_O_Kurs& kurs, CAbbruchDialog* dialog) 
         m_daten.stelleAlleKurseWiederHer();
     }
     m_daten.hintergrundErgebnis = abgelehnt ? 0 : 1;
-    if (m_daten.abbruch == 0 && dialog != nullptr && !dialog->abgebrochen()) {
+    // Closed also after an abort from elsewhere (program end): nobody else would close it.
+    if (dialog != nullptr && !dialog->abgebrochen()) {
         dialog->schliessen();
     }
     m_daten.hintergrundLaeuft = 0;

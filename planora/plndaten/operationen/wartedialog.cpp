@@ -20,6 +20,16 @@ void CWarteDialog::zeigeModal() {
     }
 }
 
+void CWarteDialog::abbrechen() {
+    {
+        std::lock_guard<std::mutex> sperre(m_sperre);
+        m_abgebrochen = true;
+        m_abbruch = 1;
+        m_geschlossen = true;
+    }
+    m_signal.notify_all();
+}
+
 void CWarteDialog::schliessen() {
     {
         std::lock_guard<std::mutex> sperre(m_sperre);

@@ -21,6 +21,8 @@ public:
     void schliessen() override;
     void setzeKnopfText(std::string_view text) override;
     bool abgebrochen() const override { return m_abgebrochen; }
+    // What the user's cancel button does: sets the abort flag and ends the modal wait.
+    void abbrechen();
     std::string knopfText() const;
 
 private:
