@@ -12,3 +12,7 @@ void registriereInfo(CLI::App& app, int& ergebnis);
 void registrierePruefen(CLI::App& app, int& ergebnis);
 void registriereListe(CLI::App& app, int& ergebnis);
 void registriereSpeichern(CLI::App& app, int& ergebnis);
+void registriereNeuVerteilen(CLI::App& app, int& ergebnis);
+void registrierePlatzieren(CLI::App& app, int& ergebnis);
+void registriereAutomatik(CLI::App& app, int& ergebnis);
+void registriereImportCsv(CLI::App& app, int& ergebnis);

@@ -31,6 +31,10 @@ int main(int argc, char** argv) {
     registrierePruefen(app, ergebnis);
     registriereListe(app, ergebnis);
     registriereSpeichern(app, ergebnis);
+    registriereNeuVerteilen(app, ergebnis);
+    registrierePlatzieren(app, ergebnis);
+    registriereAutomatik(app, ergebnis);
+    registriereImportCsv(app, ergebnis);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& fehler) {

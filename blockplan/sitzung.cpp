@@ -17,6 +17,7 @@ std::string kernText(const std::string& utf8) { return zeichensatz::utf8NachCp12
 
 Sitzung::Sitzung() {
     m_global.hinweisBox = &m_hinweis;
+    m_global.ansicht = &m_ansicht;
     m_daten = std::make_unique<CPLN_Daten>(m_global);
 }
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "konsolenansicht.h"
 #include "plndaten/oberflaeche.h"
 #include "plndaten/pln_daten.h"
 #include "tools/global.h"
@@ -27,6 +28,7 @@ public:
     ~Sitzung();
 
     CPLN_Daten& daten() { return *m_daten; }
+    KonsolenAnsicht& ansicht() { return m_ansicht; }
     // Opens a Block database as the planning program does. Refuses (Eingabefehler) a missing
     // file and a file that could not be read; `stumm` leaves the message list unprinted.
     void oeffne(const std::string& pfadUtf8);
@@ -39,6 +41,7 @@ public:
 private:
     CGlobal m_global;
     KonsolenHinweis m_hinweis;
+    KonsolenAnsicht m_ansicht;
     std::unique_ptr<CPLN_Daten> m_daten;
 };
 

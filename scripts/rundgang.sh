@@ -6,17 +6,30 @@ build=${1:-build}
 blockplan="$build/blockplan/blockplan"
 arbeit="$build/rundgang"
 mkdir -p "$arbeit"
+demo="$arbeit/DEMO.MDB"
+plan="$arbeit/PLAN.MDB"
 
 schritt() { printf '\n== %s ==\n' "$1"; }
 
 schritt "Beispielplan: Kollisionstest und Kurswert"
 "$blockplan" example
 
-schritt "Demo-Schule erzeugen"
-"$blockplan" demo "$arbeit/DEMO.MDB" --seed 7 --force
+schritt "Demo-Schule erzeugen (blockplan demo)"
+"$blockplan" demo "$demo" --seed 7 --force
 
 schritt "Überblick (blockplan info)"
-"$blockplan" info "$arbeit/DEMO.MDB"
+"$blockplan" info "$demo"
 
-schritt "Prüfen wie beim Öffnen im Planungsprogramm (blockplan check)"
-"$blockplan" check "$arbeit/DEMO.MDB" | tail -n 25
+schritt "Prüfen wie beim Öffnen im Planungsprogramm (blockplan check, letzte Zeilen)"
+"$blockplan" check "$demo" | tail -n 6
+
+schritt "Neu verteilen (blockplan redistribute)"
+"$blockplan" redistribute "$demo"
+
+offen=$("$blockplan" info "$demo" | sed -n 's/^Noch zu setzen: //p' | tr ' ' ',')
+schritt "Automatisch verteilen: $offen auf GK9, GK10, GK11; besten Vorschlag übernehmen (blockplan auto)"
+"$blockplan" auto "$demo" --courses "$offen" --rails GK9,GK10,GK11 --take 1 --save "$plan"
+
+schritt "Der übernommene Plan (blockplan info, blockplan check)"
+"$blockplan" info "$plan" | tail -n 16
+"$blockplan" check "$plan" | tail -n 1

@@ -100,6 +100,8 @@ public:
     // Called on the notifier thread of the automatic distribution, at most every 500 ms and
     // only after a new result.
     virtual void automatikFortschritt() = 0;
-    // The search ended without any proposal ("Keine gültige Verteilung gefunden"); modal.
+    // The search ended without any proposal: the view shows "Keine gültige Verteilung
+    // gefunden" and, after OK, ends the run (CPLN_Automatik::beende(false)) on its own thread.
+    // Called on the search thread.
     virtual void keineVerteilungGefunden() = 0;
 };

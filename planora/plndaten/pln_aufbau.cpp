@@ -5,6 +5,7 @@
 #include "pln_o_fach.h"
 #include "pln_o_kollegiat.h"
 #include "pln_o_kurs.h"
+#include "pln_o_kursinschiene.h"
 #include "pln_o_lehrer.h"
 #include "pln_o_schiene.h"
 #include "pln_o_schuldaten.h"
@@ -82,6 +83,14 @@ void CPLN_Aufbau::platziere(CPLN_O_Kurs& kurs, std::initializer_list<CPLN_O_Schi
     for (CPLN_O_Schiene* schiene : schienen) {
         m_daten.platziereKurs(kurs, *schiene);
     }
+}
+
+CPLN_O_KursInSchiene* CPLN_Aufbau::platziere(CPLN_O_Kurs& kurs, CPLN_O_Schiene& schiene, bool fixiert) {
+    CPLN_O_KursInSchiene* kis = m_daten.platziereKurs(kurs, schiene);
+    if (kis != nullptr && fixiert) {
+        kis->fix = "F";
+    }
+    return kis;
 }
 
 CPLN_O_Kollegiat& CPLN_Aufbau::kollegiat(const std::string& famName, const std::string& rufName, int jahrgang,

@@ -8,6 +8,7 @@ class CPLN_O_Belegung;
 class CPLN_O_Fach;
 class CPLN_O_Kollegiat;
 class CPLN_O_Kurs;
+class CPLN_O_KursInSchiene;
 class CPLN_O_Lehrer;
 class CPLN_O_Schiene;
 
@@ -29,6 +30,10 @@ public:
     // The same with a rail name of its own (the short name is used for both otherwise).
     CPLN_O_Schiene& schiene(const std::string& bez, int stunden, const std::string& name);
     void platziere(CPLN_O_Kurs& kurs, std::initializer_list<CPLN_O_Schiene*> schienen);
+    // One placement whose own fixed mark (CK_FIX) is "F" when `fixiert`, else the usual " ";
+    // the course's fixed mark stays as it is. None when the course is in the rail already or
+    // has no free placement slot.
+    CPLN_O_KursInSchiene* platziere(CPLN_O_Kurs& kurs, CPLN_O_Schiene& schiene, bool fixiert);
     CPLN_O_Kollegiat& kollegiat(const std::string& famName, const std::string& rufName, int jahrgang = 12,
                                 const std::string& klasse = "");
     // Enrolment of kind "L", "S", "C", "X", "A" or "B", optionally already in a course.

@@ -196,6 +196,8 @@ public:
     int kurswert();
     void testeFaecherAufKurse();
     void testeKollegiatenAufKollisionen();
+    // Students whose current courses share a rail (only counted, nothing is repaired).
+    int zaehleKollegiatenMitKollision();
     // The report after a redistribution, into a message area.
     void schreibeKurswertBericht(CMeldungsBereich& bereich);
     // The report of a proposal, into the message list.

@@ -48,6 +48,30 @@ enthaelt "save" "$ordner/ausgabe" "Alle Daten übertragen"
 "$blockplan" list "$ordner/GESPEICHERT.MDB" > "$ordner/g.txt"
 cmp -s "$ordner/a.txt" "$ordner/g.txt" || { echo "FEHLER: gespeicherte Datei listet anders"; diff "$ordner/a.txt" "$ordner/g.txt" | head; fehler=1; }
 
+# Planning operations.
+pruefe "redistribute" 0 "$blockplan" redistribute "$ordner/A.MDB" --json
+enthaelt "redistribute" "$ordner/ausgabe" '"ok": true'
+enthaelt "redistribute" "$ordner/ausgabe" '"collisions": 0'
+pruefe "redistribute move" 0 "$blockplan" redistribute "$ordner/A.MDB" --mode move --save "$ordner/V.MDB"
+enthaelt "redistribute move" "$ordner/ausgabe" "Neu verteilt."
+offen=$("$blockplan" info "$ordner/A.MDB" | sed -n 's/^Noch zu setzen: //p' | tr ' ' ',')
+[ -n "$offen" ] || { echo "FEHLER: die Demo-Schule hat keine offenen Kurse"; fehler=1; }
+pruefe "auto" 0 "$blockplan" auto "$ordner/A.MDB" --courses "$offen" --rails GK10,GK11 --json
+enthaelt "auto" "$ordner/ausgabe" '"finished": true'
+enthaelt "auto" "$ordner/ausgabe" '"rank": 1'
+pruefe "auto take" 0 "$blockplan" auto "$ordner/A.MDB" --courses "$offen" --rails GK10,GK11 --take 1 --save "$ordner/AUTO.MDB"
+enthaelt "auto take" "$ordner/ausgabe" "Auswahl übernommen."
+pruefe "check nach auto" 0 "$blockplan" check "$ordner/AUTO.MDB"
+enthaelt "check nach auto" "$ordner/ausgabe" "Ergebnis: 0 Kollisionen"
+erster=${offen%%,*}
+# The empty rail is free for every student: accepted even without swaps.
+pruefe "place" 0 "$blockplan" place "$ordner/A.MDB" "$erster" GK11 --mode move --json --save "$ordner/P.MDB"
+enthaelt "place" "$ordner/ausgabe" '"accepted": true'
+pruefe "place schon da" 2 "$blockplan" place "$ordner/P.MDB" "$erster" GK11
+pruefe "place kein kurs" 2 "$blockplan" place "$ordner/A.MDB" NIX GK1
+enthaelt "place kein kurs" "$ordner/fehler" "Kein Kurs mit dem Namen NIX"
+pruefe "place keine schiene" 2 "$blockplan" place "$ordner/A.MDB" "$erster" GK99
+
 # Refusals.
 pruefe "fehlt" 2 "$blockplan" info "$ordner/FEHLT.MDB"
 enthaelt "fehlt" "$ordner/fehler" "Datei nicht gefunden"

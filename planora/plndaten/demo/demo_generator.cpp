@@ -165,6 +165,8 @@ void CDemoGenerator::legeSchienenAn() {
             &m_aufbau.schiene("GK" + zahlText(i), kGkStunden, "Grundkurse " + zahlText(i)));
     }
     m_kurseJeSchiene.assign(m_schienen.size(), 0);
+    // One GK rail stays empty: room for the courses the planner still has to place.
+    m_aufbau.schiene("GK" + zahlText(kGkSchienen + 1), kGkStunden, "Grundkurse " + zahlText(kGkSchienen + 1));
 }
 
 void CDemoGenerator::waehleSchueler(Jahrgang& jahrgang) {

@@ -89,6 +89,8 @@ void CPLN_Automatik::notifierLauf() {
 }
 
 void CPLN_Automatik::baueArbeitslisten() {
+    // The board may show a proposal from the lists at any moment.
+    std::lock_guard<std::recursive_mutex> sperre(m_daten.global().verteilungsSperre());
     m_daten.vorschlaege().zuruecksetzen();
     CPLN_Zeiger& arbeit = m_daten.kurseVerteilen();
     arbeit.leeren(true);
@@ -149,10 +151,13 @@ void CPLN_Automatik::suchLauf() {
     m_daten.autoPhase = kFertig;
 
     if (m_daten.abbruch == 0 && m_daten.vorschlagAngezeigt == -1) {
+        // The view shows the message and ends the run on its own thread after OK; without a
+        // view the run ends here.
         if (CPlanungsAnsicht* ansicht = m_daten.ansicht()) {
             ansicht->keineVerteilungGefunden();
+        } else {
+            beende(false);
         }
-        beende(false);
     }
     {
         std::unique_lock<std::mutex> warten(m_weckSperre);
@@ -190,6 +195,7 @@ void CPLN_Automatik::suchLauf() {
 }
 
 void CPLN_Automatik::loescheArbeitslisten() {
+    std::lock_guard<std::recursive_mutex> sperre(m_daten.global().verteilungsSperre());
     m_daten.schienenFuellen().leeren(false);
     m_daten.kurseVerteilen().leeren(true);
 }

@@ -5,6 +5,7 @@ CAssoziativLong::CAssoziativLong(std::mutex& rangSperre) : m_rangSperre(rangSper
 }
 
 void CAssoziativLong::zuruecksetzen() {
+    std::lock_guard<std::mutex> sperre(m_rangSperre);
     m_anzahl = 0;
     m_angezeigt = -1;
     for (int i = 0; i < kSlots; ++i) {
@@ -27,7 +28,7 @@ bool CAssoziativLong::istSchlechter(int slot, int primaer, int sekundaer) const 
 int CAssoziativLong::einfuegen(int primaer, int sekundaer) {
     std::lock_guard<std::mutex> sperre(m_rangSperre);
     int letzter = 0;
-    if (!voll()) {
+    if (m_anzahl < kMaxEintraege) {
         ++m_anzahl;
         letzter = m_anzahl - 1;
     } else {
@@ -56,32 +57,62 @@ int CAssoziativLong::einfuegen(int primaer, int sekundaer) {
     return slot;
 }
 
-int CAssoziativLong::slotAnRang(int rang) const {
-    if (rang < 0 || rang > letzterRang()) {
+int CAssoziativLong::anzahl() const {
+    std::lock_guard<std::mutex> sperre(m_rangSperre);
+    return m_anzahl;
+}
+
+int CAssoziativLong::letzterRang() const {
+    std::lock_guard<std::mutex> sperre(m_rangSperre);
+    return m_anzahl - 1;
+}
+
+bool CAssoziativLong::voll() const {
+    std::lock_guard<std::mutex> sperre(m_rangSperre);
+    return m_anzahl >= kMaxEintraege;
+}
+
+int CAssoziativLong::angezeigterSlot() const {
+    std::lock_guard<std::mutex> sperre(m_rangSperre);
+    return m_angezeigt;
+}
+
+int CAssoziativLong::slotAnRangOhneSperre(int rang) const {
+    if (rang < 0 || rang > m_anzahl - 1) {
         return -1;
     }
     return m_rang[rang];
 }
 
+int CAssoziativLong::slotAnRang(int rang) const {
+    std::lock_guard<std::mutex> sperre(m_rangSperre);
+    return slotAnRangOhneSperre(rang);
+}
+
 int CAssoziativLong::waehleRang(int rang) {
-    m_angezeigt = slotAnRang(rang);
+    std::lock_guard<std::mutex> sperre(m_rangSperre);
+    m_angezeigt = slotAnRangOhneSperre(rang);
     return m_angezeigt;
 }
 
 int CAssoziativLong::primaerAnRang(int rang) const {
-    const int slot = slotAnRang(rang);
+    std::lock_guard<std::mutex> sperre(m_rangSperre);
+    const int slot = slotAnRangOhneSperre(rang);
     return slot < 0 ? -1 : m_primaer[slot];
 }
 
 int CAssoziativLong::sekundaerAnRang(int rang) const {
-    const int slot = slotAnRang(rang);
+    std::lock_guard<std::mutex> sperre(m_rangSperre);
+    const int slot = slotAnRangOhneSperre(rang);
     return slot < 0 ? -1 : m_sekundaer[slot];
 }
 
 int CAssoziativLong::schlechtesterPrimaer() const {
-    return m_anzahl == 0 ? kMaxWert : m_primaer[m_rang[letzterRang()]];
+    std::lock_guard<std::mutex> sperre(m_rangSperre);
+    return m_anzahl == 0 ? kMaxWert : m_primaer[m_rang[m_anzahl - 1]];
 }
 
 int CAssoziativLong::schlechtesterSekundaer() const {
-    return m_anzahl == 0 ? kMaxWert : m_sekundaer[m_rang[letzterRang()]];
+    std::lock_guard<std::mutex> sperre(m_rangSperre);
+    return m_anzahl == 0 ? kMaxWert : m_sekundaer[m_rang[m_anzahl - 1]];
 }

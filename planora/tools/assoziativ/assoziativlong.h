@@ -8,7 +8,8 @@
 // The ranked store of the automatic distribution: up to 99 entries in 100 slots, ranked by a
 // primary key (collision count) and then a secondary key (course-size value), smaller first.
 // The entry on screen (the shown slot) is never replaced while a worse one could be.
-// Inserts take the ranking lock, because the search inserts while the board reads ranks.
+// Every operation takes the ranking lock, because the search inserts while the board reads
+// ranks and the command states look at the keys.
 class CAssoziativLong {
 public:
     static constexpr int kSlots = kVorschlagSlots;
@@ -25,10 +26,10 @@ public:
     // Returns the slot used, or -1 when the entry was not taken.
     virtual int einfuegen(int primaer, int sekundaer);
 
-    int anzahl() const { return m_anzahl; }
-    int letzterRang() const { return m_anzahl - 1; }
-    bool voll() const { return m_anzahl >= kMaxEintraege; }
-    int angezeigterSlot() const { return m_angezeigt; }
+    int anzahl() const;
+    int letzterRang() const;
+    bool voll() const;
+    int angezeigterSlot() const;
 
     int slotAnRang(int rang) const;
     // The shown slot becomes the slot at that rank; returns it.
@@ -43,6 +44,7 @@ protected:
     virtual void slotBelegt(int) {}
 
 private:
+    int slotAnRangOhneSperre(int rang) const;
     bool istBesser(int slot, int primaer, int sekundaer) const;
     bool istSchlechter(int slot, int primaer, int sekundaer) const;
 

@@ -166,7 +166,7 @@ TEST_P(DemoSchuleGroesse, JahrgaengeFolgenDerVorgabe) {
     EXPECT_EQ(k12Faecher, static_cast<long>(demoFaecher().size()));
     EXPECT_EQ(faecher.size(), 2 * demoFaecher().size());
     EXPECT_EQ(plan->daten.anzahlLehrer(), static_cast<int>(demoLehrer().size()));
-    EXPECT_EQ(plan->schienen().size(), 13u);
+    EXPECT_EQ(plan->schienen().size(), 14u);  // three LK, ten GK and one empty GK rail
     for (const std::string& zeile : plan->meldungen()) {
         EXPECT_NE(zeile.rfind("Kollision", 0), 0u) << zeile;
         EXPECT_NE(zeile.rfind("Kein Kurs bei", 0), 0u) << zeile;

@@ -1,0 +1,59 @@
+#include "befehlshilfen.h"
+
+#include <iostream>
+#include <sstream>
+
+#include "konsole.h"
+#include "plndaten/pln_daten.h"
+#include "plndaten/pln_o_kurs.h"
+#include "plndaten/pln_o_schiene.h"
+#include "sitzung.h"
+#include "tools/utility.h"
+
+CPLN_O_Kurs& findeKurs(CPLN_Daten& daten, const std::string& nameUtf8) {
+    const std::string name = kernText(nameUtf8);
+    for (CPLN_O_Kurs* kurs : daten.kurse().saetze<CPLN_O_Kurs>()) {
+        if (ohneEndLeer(kurs->bez) == name) {
+            return *kurs;
+        }
+    }
+    throw Eingabefehler("Kein Kurs mit dem Namen " + nameUtf8 + " im geplanten Schuljahr.");
+}
+
+CPLN_O_Schiene& findeSchiene(CPLN_Daten& daten, const std::string& nameUtf8) {
+    const std::string name = kernText(nameUtf8);
+    for (CPLN_O_Schiene* schiene : daten.schienen().saetze<CPLN_O_Schiene>()) {
+        if (ohneEndLeer(schiene->bez) == name) {
+            return *schiene;
+        }
+    }
+    throw Eingabefehler("Keine Schiene mit dem Namen " + nameUtf8 + ".");
+}
+
+const std::vector<std::string>& tauschModusNamen() {
+    static const std::vector<std::string> namen = {"all", "subject", "move"};
+    return namen;
+}
+
+int tauschModus(const std::string& name) {
+    if (name == "subject") {
+        return kTauschNurImFach;
+    }
+    return name == "move" ? kTauschVerschieben : kTauschAlle;
+}
+
+std::vector<std::string> zeilenAusKern(const std::string& cp1252) {
+    std::vector<std::string> zeilen;
+    std::istringstream text(konsole::ausKern(cp1252));
+    for (std::string zeile; std::getline(text, zeile);) {
+        zeilen.push_back(zeile);
+    }
+    return zeilen;
+}
+
+int aktuellerKurswert(CPLN_Daten& daten) {
+    daten.zaehlePlatzierungen();
+    return daten.kurswert();
+}
+
+void druckeJson(const nlohmann::json& wert) { std::cout << wert.dump(2) << '\n'; }

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <optional>
+
+#include "plndaten/oberflaeche.h"
+
+// The planning view of the command-line program: the message area is kept as text, the abort
+// dialog waits for the worker (and gives up after a time limit or on Ctrl+C, as a user would),
+// and progress of the automatic distribution goes to a callback.
+class KonsolenAnsicht : public CPlanungsAnsicht {
+public:
+    KonsolenAnsicht();
+
+    CMeldungsBereich& meldungsBereich() override { return m_bereich; }
+    void aktualisiereSchienen() override {}
+    void aktualisiereKurse() override {}
+    void meldungenAusListe() override {}
+    std::unique_ptr<CAbbruchDialog> erzeugeAbbruchDialog(std::atomic<int>& abbruch) override;
+    void automatikFortschritt() override;
+    void keineVerteilungGefunden() override;
+
+    const std::string& text() const { return m_bereich.text(); }
+    void setzeFrist(std::optional<std::chrono::milliseconds> frist) { m_frist = frist; }
+    // Called on the notifier thread.
+    void setzeFortschritt(std::function<void()> melden) { m_fortschritt = std::move(melden); }
+
+    // Set by Ctrl+C once the handler is installed.
+    static const std::atomic<int>& unterbrochen();
+
+private:
+    CTextMeldungsBereich m_bereich;
+    std::optional<std::chrono::milliseconds> m_frist;
+    std::function<void()> m_fortschritt;
+};
