@@ -1,8 +1,19 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 namespace CLI {
 class App;
 }
+
+// Commands in files of their own register themselves with a static BefehlsEintrag; main adds
+// them in the order of their numbers.
+using BefehlsRegistrierung = void (*)(CLI::App& app, int& ergebnis);
+struct BefehlsEintrag {
+    BefehlsEintrag(int reihenfolge, BefehlsRegistrierung registrierung);
+};
+void registriereEingetrageneBefehle(CLI::App& app, int& ergebnis);
 
 // Each command adds itself to the program; its callback sets the exit code.
 // Exit codes: 0 done, 1 the operation said no (e.g. a rejected placement), 2 bad input.

@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,26 @@
 #include "sitzung.h"
 #include "tools/inidatei/inistartdatei.h"
 #include "tools/inidatei/inizugriff.h"
+
+namespace {
+std::vector<std::pair<int, BefehlsRegistrierung>>& eingetrageneBefehle() {
+    static std::vector<std::pair<int, BefehlsRegistrierung>> befehle;
+    return befehle;
+}
+}  // namespace
+
+BefehlsEintrag::BefehlsEintrag(int reihenfolge, BefehlsRegistrierung registrierung) {
+    eingetrageneBefehle().emplace_back(reihenfolge, registrierung);
+}
+
+void registriereEingetrageneBefehle(CLI::App& app, int& ergebnis) {
+    auto befehle = eingetrageneBefehle();
+    std::stable_sort(befehle.begin(), befehle.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [reihenfolge, registrierung] : befehle) {
+        registrierung(app, ergebnis);
+    }
+}
 
 int main(int argc, char** argv) {
     setzeProgrammPfad(argv[0]);
@@ -35,6 +56,7 @@ int main(int argc, char** argv) {
     registrierePlatzieren(app, ergebnis);
     registriereAutomatik(app, ergebnis);
     registriereImportCsv(app, ergebnis);
+    registriereEingetrageneBefehle(app, ergebnis);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& fehler) {

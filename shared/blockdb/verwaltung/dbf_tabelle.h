@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "blockdb/datenbank.h"
+
+// Read-only access to the administration program's database container: MR.DBC and the
+// free-standing FoxPro tables (DBF files) in its folder. Nothing here ever writes a file of
+// the container. Texts come out as Windows-1252 bytes (decoded from each table's code page
+// mark), character fields with their trailing blanks as the table stores them.
+//
+// Every failure (missing file, truncated or malformed table) throws blockdb::DbFehler with a
+// German description; a table that does not exist gives kFehlerTabelleFehlt (3078).
+namespace blockdb {
+
+struct DbfFeld {
+    std::string name;     // upper case as stored
+    char typ = 'C';       // C, N, F, I, D, L, M (memo: its value is always null), ...
+    int laenge = 0;
+    int dezimalen = 0;
+};
+
+// One free table. Rows are in file order; deleted rows are left out.
+class DbfTabelle {
+public:
+    static std::shared_ptr<const DbfTabelle> lade(const std::string& pfad);
+
+    const std::string& name() const { return m_name; }  // file name without extension, lower case
+    const std::vector<DbfFeld>& felder() const { return m_felder; }
+    int feldIndex(const std::string& name) const;       // -1 when there is none (ignoring case)
+    int zeilen() const { return static_cast<int>(m_zeilen.size()); }
+    // C, D (YYYYMMDD), L ("T"/"F"/"?") as text; N without decimals and I as numbers; N with
+    // decimals, F as text as stored; blank numbers and memo fields as null.
+    const Wert& wert(int zeile, int feld) const;
+    // By field name (ignoring case); kFehlerFeldUnbekannt when there is none.
+    const Wert& wert(int zeile, const std::string& feld) const;
+
+    // Rows where all conditions of one group hold, for any of the groups (an OR of ANDs).
+    // Values compare as texts: a character field equals a value when it equals the value
+    // padded with blanks or trimmed of trailing blanks; numbers compare by their decimal text.
+    struct Bedingung {
+        std::string feld;
+        std::string wert;
+    };
+    std::vector<int> zeilenWo(const std::vector<std::vector<Bedingung>>& oderGruppen) const;
+
+    // For readers and tests.
+    DbfTabelle(std::string name, std::vector<DbfFeld> felder, std::vector<std::vector<Wert>> zeilen);
+
+private:
+    std::string m_name;
+    std::vector<DbfFeld> m_felder;
+    std::vector<std::vector<Wert>> m_zeilen;
+};
+
+// The container: MR.DBC and its folder.
+class VerwaltungsContainer {
+public:
+    // `pfad` is the path of MR.DBC (matched ignoring case within its folder).
+    explicit VerwaltungsContainer(const std::string& pfad);
+
+    const std::string& pfad() const { return m_pfad; }
+    // The tables the container names (OBJECTTYPE "Table", OBJECTNAME), else the DBF files of
+    // the folder; names in lower case.
+    std::vector<std::string> tabellen() const;
+    // Loads the table (DBF file of that name in the folder, ignoring case) on first use.
+    const DbfTabelle& tabelle(const std::string& name) const;
+
+private:
+    std::string m_pfad;
+    std::string m_ordner;
+    mutable std::vector<std::shared_ptr<const DbfTabelle>> m_geladen;
+};
+
+// Writes a FoxPro free table (for generated demo containers and tests): fields of type C, N,
+// I, D and L; values as texts or numbers. Code page mark 0x03 (Windows-1252).
+void schreibeDbf(const std::string& pfad, const std::vector<DbfFeld>& felder,
+                 const std::vector<std::vector<Wert>>& zeilen);
+// Writes a container file listing the tables (a DBF with OBJECTID, PARENTID, OBJECTTYPE,
+// OBJECTNAME columns as a database container has them).
+void schreibeContainer(const std::string& pfad, const std::vector<std::string>& tabellen);
+
+}  // namespace blockdb
