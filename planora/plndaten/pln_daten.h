@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "operationen/umverteiler.h"
 #include "tools/assoziativ/assoziativlongtext.h"
 #include "tools/konstanten.h"
 #include "tools/plnzeiger/pln_zeiger.h"
@@ -100,6 +101,8 @@ public:
     int gutGenugSchwelle = kGutGenugSchwelle;
     // Pause of the move check before its long phase, so that the dialog is seen (ms).
     int wartezeitLangePhaseMs = 200;
+    // The engine of the redistributions (the reference form is kept for comparison).
+    Maschine maschine = Maschine::Schnell;
     // Whether each search step also yields the processor (a single processor needed that to
     // keep the dialog responsive); the abort flag is read at every step either way.
     bool ertragenJeSchritt = false;

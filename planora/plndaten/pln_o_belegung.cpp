@@ -64,3 +64,7 @@ std::string CPLN_O_Belegung::kurs12IdText() const { return kurs12 == nullptr ? "
 std::string CPLN_O_Belegung::kurs13IdText() const { return kurs13 == nullptr ? "" : kurs13->kursId; }
 
 std::string CPLN_O_Belegung::fachIdText() const { return fach == nullptr ? "###" : fach->fachId; }
+
+void CPLN_O_Belegung::setzeFixiert(bool fixiert) { fix = fixiert ? "F" : "-"; }
+
+void CPLN_O_Belegung::setzeFixAusText(std::string_view text) { fix = text == "F" ? "F" : "N"; }

@@ -55,8 +55,8 @@ public:
     std::string fachIdText() const;
 
     bool istFixiert() const { return fix == "F"; }
-    void setzeFixiert(bool fixiert) { fix = fixiert ? "F" : "-"; }
-    void setzeFixAusText(std::string_view text) { fix = text == "F" ? "F" : "N"; }
+    void setzeFixiert(bool fixiert);
+    void setzeFixAusText(std::string_view text);
     char fixZeichen() const { return fix.empty() ? ' ' : fix[0]; }
 
     CPLN_Zeiger& teilnehmerKnoten() { return m_teilnehmerKnoten; }

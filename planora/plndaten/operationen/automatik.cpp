@@ -291,13 +291,14 @@ bool CPLN_Automatik::abgelehnt(int wert) {
 
 int CPLN_Automatik::bewerte(CPLN_O_Kurs& kurs) {
     ++m_bewertungen;
-    CPLN_Umverteilung umverteilung(m_daten);
     const CPLN_Daten::Optionen& optionen = m_daten.optionen;
     m_daten.aktuelleKollisionen = 0;
     m_daten.leereMeldungen();
     m_daten.zaehleAlleTeilnehmer();
     m_daten.zaehlePlatzierungen();
     m_daten.setzeEingefroren(&kurs);
+    const std::unique_ptr<CUmverteiler> verteiler = erzeugeUmverteiler(m_daten, m_daten.maschine);
+    CUmverteiler& umverteilung = *verteiler;
     for (CPLN_O_Belegung* belegung : kurs.teilnehmerListe().saetze<CPLN_O_Belegung>()) {
         if (belegung->kollegiat != nullptr) {
             belegung->kollegiat->aktiv = true;

@@ -127,6 +127,7 @@ void CPLN_Umverteilung::verteilungsArbeiter(CAbbruchDialog* dialog) {
     m_daten.zaehlePlatzierungen();
     m_daten.setzeEingefroren(nullptr);
     m_daten.kollisionGefunden = 0;
+    const std::unique_ptr<CUmverteiler> verteiler = erzeugeUmverteiler(m_daten, m_daten.maschine);
 
     if (m_daten.abbruch == 0 && m_daten.tauschModus() != kTauschVerschieben) {
         for (CPLN_O_Kollegiat* kollegiat : m_daten.kollegiaten().saetze<CPLN_O_Kollegiat>()) {
@@ -136,7 +137,7 @@ void CPLN_Umverteilung::verteilungsArbeiter(CAbbruchDialog* dialog) {
             if (!kollegiat->aktiv) {
                 continue;
             }
-            if (m_daten.abbruch != 0 || verteileKollegiat(*kollegiat) == -1) {
+            if (m_daten.abbruch != 0 || verteiler->verteileKollegiat(*kollegiat) == -1) {
                 m_daten.kollisionGefunden = 1;
                 break;
             }

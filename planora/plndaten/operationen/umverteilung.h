@@ -1,5 +1,7 @@
 #pragma once
 
+#include "umverteiler.h"
+
 class CAbbruchDialog;
 class CPLN_Daten;
 class CPLN_O_Belegung;
@@ -12,17 +14,16 @@ class CPLN_SchienenBelegung;
 // smallest course-size value; "&Neu verteilen" for all students behind the abort dialog; and
 // the two variants the enrolment dialogs use.
 //
-// This is the reference form: the course-size value is recomputed over all courses at every
-// complete choice. Runs on whichever thread calls it; the planning data's abort flag stops it
-// at its next step.
-class CPLN_Umverteilung {
+// verteileKollegiat is the reference form of the per-student step: the course-size value is
+// recomputed over all courses at every complete choice. The operations for many students use
+// the engine the planning data names (CPLN_Daten::maschine). Runs on whichever thread calls
+// it; the planning data's abort flag stops it at its next step.
+class CPLN_Umverteilung : public CUmverteiler {
 public:
     explicit CPLN_Umverteilung(CPLN_Daten& daten);
 
-    // The student's best collision-free choice becomes its current courses. Answers the
-    // course-size value, 1 for a student that is not active, -1 when no collision-free choice
-    // exists (the courses are then those of the last trial; the caller restores them).
-    int verteileKollegiat(CPLN_O_Kollegiat& kollegiat);
+    // The reference form of the per-student step (see CUmverteiler).
+    int verteileKollegiat(CPLN_O_Kollegiat& kollegiat) override;
 
     // "&Neu verteilen": all students of the present year groups, behind the abort dialog. On
     // success the rail headers, panes and the course-size report are refreshed. Answers the

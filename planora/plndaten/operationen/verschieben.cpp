@@ -26,11 +26,12 @@ bool CPLN_Verschieben::pruefePlatzierung(CPLN_O_Kurs& kurs) {
 
 void CPLN_Verschieben::pruefArbeiter(CPLN_O_Kurs& kurs, CAbbruchDialog* dialog) {
     m_daten.hintergrundLaeuft = 1;
-    CPLN_Umverteilung umverteilung(m_daten);
     m_daten.sichereAlleKurse();
     m_daten.zaehleAlleTeilnehmer();
     m_daten.zaehlePlatzierungen();
     m_daten.setzeEingefroren(&kurs);
+    const std::unique_ptr<CUmverteiler> verteiler = erzeugeUmverteiler(m_daten, m_daten.maschine);
+    CUmverteiler& umverteilung = *verteiler;
     for (CPLN_O_Belegung* belegung : kurs.teilnehmerListe().saetze<CPLN_O_Belegung>()) {
         if (belegung->kollegiat != nullptr) {
             belegung->kollegiat->aktiv = true;

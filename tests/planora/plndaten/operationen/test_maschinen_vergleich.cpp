@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "plndaten/demo/demo_schule.h"
+#include "plndaten/operationen/automatik.h"
+#include "plndaten/operationen/umverteilung.h"
+#include "plndaten/operationen/verschieben.h"
+#include "plndaten/pln_o_belegung.h"
+#include "plndaten/pln_o_fach.h"
+#include "plndaten/pln_o_kollegiat.h"
+#include "plndaten/pln_o_kurs.h"
+#include "plndaten/pln_o_kurseautomatischverteilen.h"
+#include "plndaten/pln_o_schiene.h"
+#include "support/plan.h"
+#include "support/plandump.h"
+#include "support/testansicht.h"
+
+// The fast engine must give exactly the reference's results: the same current course for every
+// enrolment, participant lists in the same order, the same values, messages and proposals.
+namespace {
+
+struct Fall {
+    std::uint32_t saat;
+    int schueler;
+    int modus;
+};
+
+// One plan per engine, built the same way.
+struct Seite {
+    explicit Seite(const Fall& fall, Maschine maschine) {
+        plan.global.ansicht = &ansicht;
+        plan.global.auswahlModus = 1;
+        plan.daten.leeren();
+        plan.daten.maschine = maschine;
+        plan.daten.wartezeitLangePhaseMs = 0;
+        erzeugeDemoSchule(plan.daten, fall.saat, fall.schueler);
+        plan.daten.setzeTauschModus(fall.modus);
+        verschaerfe(fall.saat);
+    }
+
+    // Fixed marks, an enrolment without a subject and, for some seeds, a student whose fixed
+    // enrolments collide: the paths that are easy to get wrong.
+    void verschaerfe(std::uint32_t saat) {
+        int nummer = 0;
+        for (CPLN_O_Kollegiat* kollegiat : plan.daten.kollegiaten().saetze<CPLN_O_Kollegiat>()) {
+            ++nummer;
+            if (nummer % 11 == 3) {
+                if (CPLN_O_Belegung* erste = kollegiat->ersteAktiveBelegung()) {
+                    erste->setzeFixiert(true);
+                }
+            }
+            if (nummer == 5) {
+                CPLN_O_Belegung* ohneFach = plan.daten.neueBelegung(*kollegiat);
+                ohneFach->art = "S";
+                ohneFach->aktiv = true;
+            }
+            if (nummer == 9 && saat % 2 == 1) {
+                zwingeKollision(*kollegiat);
+            }
+        }
+    }
+
+    // Puts the student's first and last placed enrolments on courses of one rail and fixes
+    // both: every search of the student fails at its end, after trials of the ones between.
+    void zwingeKollision(CPLN_O_Kollegiat& kollegiat) {
+        CPLN_O_Belegung* erste = nullptr;
+        CPLN_O_Belegung* letzte = nullptr;
+        for (CPLN_O_Belegung* belegung : kollegiat.belegungen()) {
+            CPLN_O_Kurs* kurs = belegung->aktiv ? belegung->aktuellerKurs() : nullptr;
+            if (kurs != nullptr && kurs->anzahlPlatzierungen() > 0) {
+                (erste == nullptr ? erste : letzte) = belegung;
+            }
+        }
+        if (erste == nullptr || letzte == nullptr || erste->aktuellerKurs() == letzte->aktuellerKurs()) {
+            return;
+        }
+        plan.daten.platziereKurs(*letzte->aktuellerKurs(), *erste->aktuellerKurs()->platzierungsSchiene(0));
+        erste->setzeFixiert(true);
+        letzte->setzeFixiert(true);
+        gezwungen = &kollegiat;
+    }
+    CPLN_O_Kollegiat* gezwungen = nullptr;
+
+    std::vector<std::string> zustand() {
+        std::vector<std::string> zeilen = planAlsText(plan.daten);
+        for (CPLN_O_Kurs* kurs : plan.daten.kurse().saetze<CPLN_O_Kurs>()) {
+            std::string liste = "Teilnehmer " + kurs->bez + ":";
+            for (const CPLN_O_Belegung* belegung : kurs->teilnehmerListe().saetze<CPLN_O_Belegung>()) {
+                liste += " " + belegung->kollegiatIdText() + "/" + belegung->bgId;
+            }
+            zeilen.push_back(liste + " #" + std::to_string(kurs->teilnehmer()));
+        }
+        for (const CPLN_O_Kollegiat* kollegiat : plan.daten.kollegiaten().saetze<CPLN_O_Kollegiat>()) {
+            zeilen.push_back("Wert " + kollegiat->koId + " " + std::to_string(kollegiat->wert));
+        }
+        for (const std::string& zeile : plan.meldungen()) {
+            zeilen.push_back("Meldung " + zeile);
+        }
+        zeilen.push_back("Bereich " + ansicht.text());
+        return zeilen;
+    }
+
+    TestPlan plan;
+    TestAnsicht ansicht;
+};
+
+class Maschinenvergleich : public ::testing::TestWithParam<Fall> {
+protected:
+    Seite referenz{GetParam(), Maschine::Referenz};
+    Seite schnell{GetParam(), Maschine::Schnell};
+};
+
+TEST_P(Maschinenvergleich, NeuVerteilen) {
+    const int a = CPLN_Umverteilung(referenz.plan.daten).neuVerteilen();
+    const int b = CPLN_Umverteilung(schnell.plan.daten).neuVerteilen();
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(referenz.zustand(), schnell.zustand());
+}
+
+// A student without a collision-free choice keeps the courses of the engine's last trial.
+TEST_P(Maschinenvergleich, KollegiatOhneAuswegBehaeltDieLetzteProbe) {
+    if (referenz.gezwungen == nullptr) {
+        GTEST_SKIP() << "this plan has no student made to collide";
+    }
+    int ergebnisse[2] = {0, 0};
+    int i = 0;
+    for (Seite* seite : {&referenz, &schnell}) {
+        CPLN_Daten& daten = seite->plan.daten;
+        daten.setzeTauschModus(kTauschAlle);
+        daten.zaehleAlleTeilnehmer();
+        daten.zaehlePlatzierungen();
+        daten.setzeEingefroren(nullptr);
+        seite->gezwungen->aktiv = true;
+        ergebnisse[i++] = erzeugeUmverteiler(daten, daten.maschine)->verteileKollegiat(*seite->gezwungen);
+    }
+    EXPECT_EQ(ergebnisse[0], -1);
+    EXPECT_EQ(ergebnisse[1], -1);
+    EXPECT_EQ(referenz.zustand(), schnell.zustand());
+}
+
+TEST_P(Maschinenvergleich, VerschiebenUndSetzen) {
+    // Every course that still needs rails, tried in the first three rails.
+    for (Seite* seite : {&referenz, &schnell}) {
+        seite->plan.daten.leereMeldungen();
+    }
+    std::vector<std::string> antworten[2];
+    int seiteNummer = 0;
+    for (Seite* seite : {&referenz, &schnell}) {
+        CPLN_Daten& daten = seite->plan.daten;
+        for (CPLN_O_Kurs* kurs : daten.kurse().saetze<CPLN_O_Kurs>()) {
+            if (!kurs->brauchtPlatzierung()) {
+                continue;
+            }
+            int versuche = 0;
+            for (CPLN_O_Schiene* schiene : daten.schienen().saetze<CPLN_O_Schiene>()) {
+                if (versuche++ == 3) {
+                    break;
+                }
+                if (kurs->platziertIn(schiene)) {
+                    continue;
+                }
+                const bool ja = CPLN_Verschieben(daten).platziere(*kurs, *schiene, nullptr);
+                antworten[seiteNummer].push_back(kurs->bez + "->" + schiene->bez + (ja ? " ja " : " nein ") +
+                                                 seite->ansicht.text());
+            }
+        }
+        ++seiteNummer;
+    }
+    EXPECT_EQ(antworten[0], antworten[1]);
+    EXPECT_EQ(referenz.zustand(), schnell.zustand());
+}
+
+// A whole automatic run: the same proposals in the same ranks with the same rails and lines.
+std::vector<std::string> automatikLauf(Seite& seite, bool kollisionenErlaubt) {
+    CPLN_Daten& daten = seite.plan.daten;
+    int kurse = 0;
+    for (CPLN_O_Kurs* kurs : daten.kurse().saetze<CPLN_O_Kurs>()) {
+        if (kurs->brauchtPlatzierung() && kurse < 3) {
+            kurs->setzeMarkiert(true);
+            ++kurse;
+        }
+    }
+    int schienen = 0;
+    for (CPLN_O_Schiene* schiene : daten.schienen().saetze<CPLN_O_Schiene>()) {
+        if (schiene->stunden() == 3 && schienen++ < 4) {
+            schiene->markiert = 1;
+        }
+    }
+    if (kollisionenErlaubt) {
+        daten.optionen.keineKollisionen = 0;
+        daten.optionen.kollisionsGrenze = 3;
+    }
+    CPLN_Automatik& automatik = daten.automatik();
+    EXPECT_TRUE(automatik.starte());
+    while (daten.autoPhase == kSucht) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    std::vector<std::string> ergebnis{"Bewertungen " + std::to_string(automatik.bewertungen())};
+    CAssoziativLongText& vorschlaege = daten.vorschlaege();
+    for (int rang = 0; rang < vorschlaege.anzahl(); ++rang) {
+        const int slot = vorschlaege.slotAnRang(rang);
+        std::string zeile = std::to_string(vorschlaege.primaerAnRang(rang)) + "/" +
+                            std::to_string(vorschlaege.sekundaerAnRang(rang));
+        for (const auto* eintrag : daten.kurseVerteilen().saetze<CPLN_O_KurseAutomatischVerteilen>()) {
+            const CPLN_O_Schiene* schiene = eintrag->schieneJeSlot[static_cast<size_t>(slot)];
+            zeile += " " + eintrag->kurs->bez + "=" + (schiene ? schiene->bez : "-");
+        }
+        for (const CPLN_O_Text* text : vorschlaege.zeilenVonSlot(slot)->saetze<CPLN_O_Text>()) {
+            zeile += " | " + text->text();
+        }
+        ergebnis.push_back(zeile);
+    }
+    // Take the best proposal over when that is allowed.
+    daten.vorschlagAngezeigt = 0;
+    automatik.zeigeVorschlag();
+    automatik.beende(daten.befehlsZustand(23));
+    automatik.warteAufEnde();
+    return ergebnis;
+}
+
+TEST_P(Maschinenvergleich, AutomatikOhneKollisionen) {
+    EXPECT_EQ(automatikLauf(referenz, false), automatikLauf(schnell, false));
+    EXPECT_EQ(referenz.zustand(), schnell.zustand());
+}
+
+TEST_P(Maschinenvergleich, AutomatikMitKollisionen) {
+    EXPECT_EQ(automatikLauf(referenz, true), automatikLauf(schnell, true));
+    EXPECT_EQ(referenz.zustand(), schnell.zustand());
+}
+
+INSTANTIATE_TEST_SUITE_P(Plaene, Maschinenvergleich,
+                         ::testing::Values(Fall{1, 20, kTauschAlle}, Fall{2, 30, kTauschAlle},
+                                           Fall{3, 25, kTauschNurImFach}, Fall{4, 40, kTauschAlle},
+                                           Fall{5, 20, kTauschVerschieben}, Fall{6, 35, kTauschAlle},
+                                           Fall{7, 30, kTauschNurImFach}, Fall{9, 45, kTauschAlle}));
+
+}  // namespace
