@@ -30,6 +30,12 @@ test-asan: setup
 	@cmake --build $(BUILD_ASAN) -j $(JOBS)
 	@cd $(BUILD_ASAN) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
+# A short fuzzing run (about a minute) of the FoxPro table reader with clang and libFuzzer in
+# its own build folder; fails when the fuzzer finds a crash.
+.PHONY: fuzz-smoke
+fuzz-smoke: setup
+	@scripts/fuzz-smoke.sh
+
 # The threaded tests under ThreadSanitizer.
 test-tsan: setup
 	@cmake -S . -B $(BUILD_TSAN) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DBLOCKPLAN_SANITIZE=thread > /dev/null
