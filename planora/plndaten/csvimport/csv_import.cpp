@@ -97,6 +97,14 @@ struct CCsvImport::Kurszeile {
     bool lk = false;
 };
 
+struct CCsvImport::Formen {
+    std::vector<std::string> faecher;  // subject names in the order they first appear
+    CKurzNamen fach{kFachBez, CKurzNamen::Kuerzung::Anfang};
+    CKurzNamen lehrer{kLehrerKuerzel, CKurzNamen::Kuerzung::Anfang};
+    CKurzNamen kurs{kKursBez, CKurzNamen::Kuerzung::EndNummer};
+    CKurzNamen klasse{kKlasse, CKurzNamen::Kuerzung::Anfang};
+};
+
 struct CCsvImport::Tabellen {
     Tabellen(CCsvLeser kurseDatei, CCsvLeser schuelerDatei, CCsvLeser wahlenDatei,
              std::optional<CCsvLeser> blockplanDatei)
@@ -156,9 +164,15 @@ const CCsvImport::Bericht& CCsvImport::importiere(const fs::path& ordner, const 
     if (!fs::is_directory(ordner, fehler)) {
         throw CCsvFehler("Den Ordner " + zeichensatz::ausDateiPfad(ordner) + " gibt es nicht.");
     }
-    std::optional<fs::path> blockplanPfad = CCsvLeser::findeDatei(ordner, "Blockplan.txt");
-    Tabellen t(ladeDatei(ordner, "Kurse.txt"), ladeDatei(ordner, "Schueler.txt"), ladeDatei(ordner, "Fachwahlen.txt"),
-               blockplanPfad ? std::optional<CCsvLeser>(CCsvLeser::ausDatei(*blockplanPfad)) : std::nullopt);
+    // One after the other, so that the first missing file is the one named.
+    CCsvLeser kurseDatei = ladeDatei(ordner, "Kurse.txt");
+    CCsvLeser schuelerDatei = ladeDatei(ordner, "Schueler.txt");
+    CCsvLeser wahlenDatei = ladeDatei(ordner, "Fachwahlen.txt");
+    std::optional<CCsvLeser> blockplanDatei;
+    if (std::optional<fs::path> pfad = CCsvLeser::findeDatei(ordner, "Blockplan.txt")) {
+        blockplanDatei = CCsvLeser::ausDatei(*pfad);
+    }
+    Tabellen t(std::move(kurseDatei), std::move(schuelerDatei), std::move(wahlenDatei), std::move(blockplanDatei));
     t.k.fach = t.kurse.spalte({"Fach", "Fachkrz"});
     t.k.name = t.kurse.spalte({"Name"});
     t.k.stunden = t.kurse.spalte({"Std"});
@@ -206,6 +220,11 @@ const CCsvImport::Bericht& CCsvImport::importiere(const fs::path& ordner, const 
         kurse.push_back(std::move(kurs));
     }
 
+    // Every short form is settled before the planning data is emptied: running out of forms
+    // leaves the plan as it was.
+    Formen formen;
+    vergibKurzformen(kurse, t, formen);
+
     m_faecher.clear();
     m_lehrer.clear();
     m_kurse.clear();
@@ -216,12 +235,16 @@ const CCsvImport::Bericht& CCsvImport::importiere(const fs::path& ordner, const 
     m_daten.leeren();
     CPLN_Aufbau aufbau(m_daten, schuljahr);
     m_aufbau = &aufbau;
+    struct Vergessen {
+        CPLN_Aufbau*& aufbau;
+        ~Vergessen() { aufbau = nullptr; }
+    } vergessen{m_aufbau};
     legeSchuleAn(ordner);
-    legeFaecherAn(kurse, t);
-    legeLehrerAn(kurse);
-    legeKurseAn(kurse);
+    legeFaecherAn(kurse, formen);
+    legeLehrerAn(kurse, formen);
+    legeKurseAn(kurse, formen);
     legeSchienenAn(t);
-    legeKollegiatenAn(t);
+    legeKollegiatenAn(t, formen);
     legeBelegungenAn(t);
     m_daten.zaehleBelegungen();
     m_daten.verknuepfeBelegungen();
@@ -229,12 +252,45 @@ const CCsvImport::Bericht& CCsvImport::importiere(const fs::path& ordner, const 
     verteileOffene();
     meldeKollisionen();
     meldeOffeneStunden();
-    m_aufbau = nullptr;
     return m_bericht;
 }
 
+void CCsvImport::vergibKurzformen(const std::vector<Kurszeile>& kurse, const Tabellen& t, Formen& formen) {
+    auto nimmFach = [&](const std::string& name) {
+        if (!name.empty() && std::find(formen.faecher.begin(), formen.faecher.end(), name) == formen.faecher.end()) {
+            formen.faecher.push_back(name);
+            formen.fach.melde(name);
+        }
+    };
+    for (const Kurszeile& kurs : kurse) {
+        nimmFach(kurs.fach);
+        formen.lehrer.melde(kurs.lehrer);
+        formen.kurs.melde(kurs.name);
+    }
+    for (int z = 0; z < t.wahlen.zeilen(); ++z) {
+        nimmFach(wertIn(t.wahlen, z, t.w.fach));
+    }
+    for (int z = 0; z < t.schueler.zeilen(); ++z) {
+        formen.klasse.melde(wertIn(t.schueler, z, t.s.klasse));
+    }
+    formen.fach.vergib();
+    formen.lehrer.vergib();
+    formen.kurs.vergib();
+    formen.klasse.vergib();
+    m_bericht.faecher = formen.fach.geaendert();
+    m_bericht.lehrer = formen.lehrer.geaendert();
+    m_bericht.kurse = formen.kurs.geaendert();
+    m_bericht.klassen = formen.klasse.geaendert();
+}
+
 void CCsvImport::legeSchuleAn(const fs::path& ordner) {
-    fs::path normal = ordner.lexically_normal();
+    // The folder's own name, also for "." or a path ending in a separator.
+    std::error_code fehler;
+    fs::path normal = fs::weakly_canonical(fs::absolute(ordner, fehler), fehler);
+    if (fehler) {
+        normal = ordner;
+    }
+    normal = normal.lexically_normal();
     if (!normal.has_filename()) {
         normal = normal.parent_path();
     }
@@ -245,27 +301,8 @@ void CCsvImport::legeSchuleAn(const fs::path& ordner) {
     m_aufbau->schule("", name.substr(0, kSchuleAmtl), "", name.substr(0, kSchuleKurz));
 }
 
-void CCsvImport::legeFaecherAn(const std::vector<Kurszeile>& kurse, const Tabellen& t) {
-    std::vector<std::string> namen;
-    auto nimm = [&](const std::string& name) {
-        if (!name.empty() && std::find(namen.begin(), namen.end(), name) == namen.end()) {
-            namen.push_back(name);
-        }
-    };
-    for (const Kurszeile& kurs : kurse) {
-        nimm(kurs.fach);
-    }
-    for (int z = 0; z < t.wahlen.zeilen(); ++z) {
-        nimm(wertIn(t.wahlen, z, t.w.fach));
-    }
-    CKurzNamen kurz(kFachBez, CKurzNamen::Kuerzung::Anfang);
-    for (const std::string& name : namen) {
-        kurz.melde(name);
-    }
-    kurz.vergib();
-    m_bericht.faecher = kurz.geaendert();
-
-    for (const std::string& name : namen) {
+void CCsvImport::legeFaecherAn(const std::vector<Kurszeile>& kurse, const Formen& formen) {
+    for (const std::string& name : formen.faecher) {
         bool hatLk = false;
         std::map<int, int> gkStunden;
         std::string haeufigste = kGkStundenOhneKurs;
@@ -277,7 +314,7 @@ void CCsvImport::legeFaecherAn(const std::vector<Kurszeile>& kurse, const Tabell
             hatLk = hatLk || kurs.lk;
             const int stunden = fuehrendeZahl(kurs.stunden);
             if (!kurs.lk && stunden >= 1 && stunden <= 9) {
-                // The hours most of its GK courses have; on a tie those seen first.
+                // The hours most of its GK courses have; on a tie those that got there first.
                 const int anzahl = ++gkStunden[stunden];
                 if (anzahl > haeufigkeit) {
                     haeufigkeit = anzahl;
@@ -285,34 +322,21 @@ void CCsvImport::legeFaecherAn(const std::vector<Kurszeile>& kurse, const Tabell
                 }
             }
         }
-        const std::string& form = kurz.form(name);
-        CPLN_O_Fach& fach = m_aufbau->fach(form, 12, haeufigste);
+        CPLN_O_Fach& fach = m_aufbau->fach(formen.fach.form(name), 12, haeufigste);
         fach.beleg = hatLk ? "L ABCD  " : "  ABCD  ";
         m_faecher[name] = &fach;
     }
 }
 
-void CCsvImport::legeLehrerAn(const std::vector<Kurszeile>& kurse) {
-    CKurzNamen kurz(kLehrerKuerzel, CKurzNamen::Kuerzung::Anfang);
-    for (const Kurszeile& kurs : kurse) {
-        kurz.melde(kurs.lehrer);
-    }
-    kurz.vergib();
-    m_bericht.lehrer = kurz.geaendert();
+void CCsvImport::legeLehrerAn(const std::vector<Kurszeile>& kurse, const Formen& formen) {
     for (const Kurszeile& kurs : kurse) {
         if (!kurs.lehrer.empty() && !m_lehrer.contains(kurs.lehrer)) {
-            m_lehrer[kurs.lehrer] = &m_aufbau->lehrer(kurz.form(kurs.lehrer), kurs.lehrer.substr(0, kLehrerName));
+            m_lehrer[kurs.lehrer] = &m_aufbau->lehrer(formen.lehrer.form(kurs.lehrer), kurs.lehrer.substr(0, kLehrerName));
         }
     }
 }
 
-void CCsvImport::legeKurseAn(const std::vector<Kurszeile>& kurse) {
-    CKurzNamen kurz(kKursBez, CKurzNamen::Kuerzung::EndNummer);
-    for (const Kurszeile& kurs : kurse) {
-        kurz.melde(kurs.name);
-    }
-    kurz.vergib();
-    m_bericht.kurse = kurz.geaendert();
+void CCsvImport::legeKurseAn(const std::vector<Kurszeile>& kurse, const Formen& formen) {
     for (const Kurszeile& zeile : kurse) {
         CPLN_O_Fach& fach = *m_faecher.at(zeile.fach);
         const Niveau niveau = zeile.lk ? Niveau::LK : Niveau::GK;
@@ -322,7 +346,7 @@ void CCsvImport::legeKurseAn(const std::vector<Kurszeile>& kurse) {
                                          "wählt ihn nicht");
         }
         auto lehrer = m_lehrer.find(zeile.lehrer);
-        m_kurse[zeile.name] = &m_aufbau->kurs(kurz.form(zeile.name), fach, zeile.lk ? "L" : "G", zeile.stunden,
+        m_kurse[zeile.name] = &m_aufbau->kurs(formen.kurs.form(zeile.name), fach, zeile.lk ? "L" : "G", zeile.stunden,
                                               lehrer == m_lehrer.end() ? nullptr : lehrer->second);
     }
 }
@@ -390,14 +414,7 @@ void CCsvImport::setzeSchienenStunden() {
     }
 }
 
-void CCsvImport::legeKollegiatenAn(const Tabellen& t) {
-    CKurzNamen klassen(kKlasse, CKurzNamen::Kuerzung::Anfang);
-    for (int z = 0; z < t.schueler.zeilen(); ++z) {
-        klassen.melde(wertIn(t.schueler, z, t.s.klasse));
-    }
-    klassen.vergib();
-    m_bericht.klassen = klassen.geaendert();
-
+void CCsvImport::legeKollegiatenAn(const Tabellen& t, const Formen& formen) {
     for (int z = 0; z < t.schueler.zeilen(); ++z) {
         const std::string name = wertIn(t.schueler, z, t.s.name);
         const std::string vorname = wertIn(t.schueler, z, t.s.vorname);
@@ -417,7 +434,7 @@ void CCsvImport::legeKollegiatenAn(const Tabellen& t) {
                                          vorname.substr(0, kRufName));
         }
         m_kollegiaten[key] = &m_aufbau->kollegiat(name.substr(0, kFamName), vorname.substr(0, kRufName), 12,
-                                                  klassen.form(wertIn(t.schueler, z, t.s.klasse)));
+                                                  formen.klasse.form(wertIn(t.schueler, z, t.s.klasse)));
     }
 }
 

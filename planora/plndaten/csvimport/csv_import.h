@@ -54,8 +54,8 @@ public:
 
     // Empties the planning data and fills it from the export in `ordner` for the school year
     // `schuljahr` ("2024/2025"). CCsvFehler, before the planning data is touched, for a
-    // missing folder, file or column and for a school year of another form; problems of single
-    // rows only go into the report. The plan is ready to be saved; the steps after reading run
+    // missing folder, file or column, for a school year of another form and for names that
+    // find no free short form; problems of single rows only go into the report. The plan is ready to be saved; the steps after reading run
     // when it is opened.
     const Bericht& importiere(const std::filesystem::path& ordner, const std::string& schuljahr);
 
@@ -64,14 +64,16 @@ public:
 private:
     struct Kurszeile;
     struct Tabellen;
+    struct Formen;
 
+    void vergibKurzformen(const std::vector<Kurszeile>& kurse, const Tabellen& tabellen, Formen& formen);
     void legeSchuleAn(const std::filesystem::path& ordner);
-    void legeFaecherAn(const std::vector<Kurszeile>& kurse, const Tabellen& tabellen);
-    void legeLehrerAn(const std::vector<Kurszeile>& kurse);
-    void legeKurseAn(const std::vector<Kurszeile>& kurse);
+    void legeFaecherAn(const std::vector<Kurszeile>& kurse, const Formen& formen);
+    void legeLehrerAn(const std::vector<Kurszeile>& kurse, const Formen& formen);
+    void legeKurseAn(const std::vector<Kurszeile>& kurse, const Formen& formen);
     void legeSchienenAn(const Tabellen& tabellen);
     void setzeSchienenStunden();
-    void legeKollegiatenAn(const Tabellen& tabellen);
+    void legeKollegiatenAn(const Tabellen& tabellen, const Formen& formen);
     void legeBelegungenAn(const Tabellen& tabellen);
     void verteileOffene();
     void meldeKollisionen();
