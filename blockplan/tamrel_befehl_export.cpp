@@ -1,0 +1,147 @@
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "befehle.h"
+#include "blockdb/datenbank.h"
+#include "blockdb/zeichensatz.h"
+#include "konsole.h"
+#include "sitzung.h"
+#include "tamrel/export/exportfehler.h"
+#include "tamrel/export/exportordner.h"
+#include "tamrel/export/meratexport.h"
+#include "tamrel/glkub.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Boxes go to the error output; a file error is answered with "cancel", as nobody is there to
+// fix the file and retry. The status line stays quiet.
+class KonsolenDialoge : public CTamrelDialoge {
+public:
+    void hinweis(std::string_view, std::string_view text) override { konsole::fehler(ohneCr(text)); }
+    int dateiFehler(std::string_view text, bool) override {
+        konsole::fehler(ohneCr(text));
+        return 2;
+    }
+    void statusZeile(std::string_view) override {}
+
+private:
+    static std::string ohneCr(std::string_view cp1252) {
+        std::string text = konsole::ausKern(cp1252);
+        std::erase(text, '\r');
+        return text;
+    }
+};
+
+struct Schuljahr {
+    std::string text;
+    std::string id;
+};
+
+// The school year of the Block database, as the preparation program reads it at start-up.
+Schuljahr schuljahrVon(const std::string& dateiUtf8) {
+    std::error_code fehler;
+    if (!fs::is_regular_file(fs::u8path(dateiUtf8), fehler)) {
+        throw Eingabefehler("Datei nicht gefunden: " + dateiUtf8);
+    }
+    CTamrelZustand zustand;
+    zustand.datenOrdner.clear();
+    zustand.datenDatei = kernText(dateiUtf8);
+    try {
+        const std::string problem = TestBBOk(zustand.datenPfad());
+        if (!problem.empty()) {
+            throw Eingabefehler(dateiUtf8 + ": " + konsole::ausKern(problem));
+        }
+        LiesSchj(zustand);
+    } catch (const blockdb::DbFehler& dbFehler) {
+        throw Eingabefehler(dateiUtf8 + ": " + konsole::ausKern(dbFehler.beschreibung()));
+    }
+    return {zustand.schuljahrText, zustand.schuljahrId};
+}
+
+// The folder given with --to, else the folder of the administration database container that
+// MERAT.INI names.
+std::string zielOrdner(const std::string* zuUtf8, const std::string& meratIniUtf8) {
+    if (zuUtf8 != nullptr) {
+        if (zuUtf8->empty()) {
+            throw Eingabefehler("--to braucht einen Ordner.");
+        }
+        return OrdnerMitTrenner(kernText(*zuUtf8));
+    }
+    const std::string meratIni = meratIniUtf8.empty() ? standardMeratIni() : kernText(meratIniUtf8);
+    std::error_code fehler;
+    if (!fs::is_regular_file(zeichensatz::dateiPfad(meratIni), fehler)) {
+        throw Eingabefehler("Kein Zielordner: --to fehlt, und die MERAT.INI der Schulverwaltung gibt es nicht (" +
+                            konsole::ausKern(meratIni) + ").");
+    }
+    const std::string container = LiesVerwaltungsPfad(meratIni);
+    if (container.empty()) {
+        throw Eingabefehler("Kein Zielordner: --to fehlt, und " + konsole::ausKern(meratIni) +
+                            " nennt im Abschnitt [Pfad] keine Verwaltungsdatenbank (\"Daten = ...\\MR.DBC\").");
+    }
+    const auto ordner = ExportOrdner(container);
+    if (!ordner) {
+        throw Eingabefehler("Kein Zielordner: " + konsole::ausKern(meratIni) + " nennt " +
+                            konsole::ausKern(container) + ", keine Datei MR.DBC.");
+    }
+    return *ordner;
+}
+
+std::string aufgezaehlt(const std::vector<std::string>& liste) {
+    std::string text;
+    for (const std::string& eintrag : liste) {
+        text += (text.empty() ? "" : ", ") + konsole::ausKern(eintrag);
+    }
+    return text;
+}
+
+void registriereExport(CLI::App& app, int& ergebnis) {
+    auto* befehl = app.add_subcommand(
+        "export", "Schreibt MERAT.KO, MERAT.GK, MERAT.BL und MERAT.CK einer Kursphase für die Schulverwaltung");
+    static std::string datei;
+    static std::string kursphase;
+    static std::string zu;
+    static std::string meratIni;
+    befehl->add_option("FILE", datei, "Block-Datenbank (.MDB)")->required();
+    befehl->add_option("--cohort", kursphase, "Kursphase (Jahr des Eintritts in K12), z. B. 2024")->required();
+    auto* zuOption =
+        befehl->add_option("--to", zu, "Zielordner; ohne ihn neben der Verwaltungsdatenbank aus MERAT.INI");
+    befehl->add_option("--merat-ini", meratIni, "MERAT.INI der Schulverwaltung (Vorgabe: " +
+                                                    konsole::ausKern(standardMeratIni()) + ")");
+    befehl->callback([&ergebnis, zuOption] {
+        const Schuljahr schuljahr = schuljahrVon(datei);
+        const std::string ordner = zielOrdner(zuOption->count() > 0 ? &zu : nullptr, meratIni);
+        const CMeratExport merat(kernText(datei), schuljahr.text, schuljahr.id);
+        KonsolenDialoge dialoge;
+        try {
+            const std::vector<std::string> kursphasen = merat.kursphasen();
+            if (kursphasen.empty()) {
+                throw Eingabefehler(konsole::ausKern(CMeratExport::keineKursphasenText()));
+            }
+            if (std::find(kursphasen.begin(), kursphasen.end(), kernText(kursphase)) == kursphasen.end()) {
+                throw Eingabefehler(fmt::format("Die Kursphase {} hat im Schuljahr {} keine Kollegiaten (möglich: {}).",
+                                                kursphase, konsole::ausKern(schuljahr.text), aufgezaehlt(kursphasen)));
+            }
+            const MeratAnzahlen anzahlen = merat.exportiere(kernText(kursphase), ordner, dialoge);
+            konsole::zeile(fmt::format("Kursphase {} des Schuljahres {} exportiert nach {}", kursphase,
+                                       konsole::ausKern(schuljahr.text), konsole::ausKern(ordner)));
+            konsole::zeile(fmt::format("MERAT.KO: {} Kollegiaten, MERAT.GK: {} Grundkursbelegungen, "
+                                       "MERAT.BL: {} Blöcke, MERAT.CK: {} Kurse in Blöcken",
+                                       anzahlen.kollegiaten, anzahlen.grundkurse, anzahlen.bloecke,
+                                       anzahlen.kurseInBloecken));
+        } catch (const CExportFehler& fehler) {
+            throw Eingabefehler(konsole::ausKern(fehler.meldung()));
+        }
+        ergebnis = 0;
+    });
+}
+
+const BefehlsEintrag eintrag(120, registriereExport);
+
+}  // namespace
