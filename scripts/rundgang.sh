@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# The headless walk-through behind `make run`: what the planning core does, step by step,
+# The headless walk-through behind `make run`: first the preparation program's data path (a
+# demo administration container, its import into a Block database with the course presetting,
+# the planning program's check of the result), then what the planning core does, step by step,
 # on a demo school created in the build folder.
 set -euo pipefail
 build=${1:-build}
@@ -8,8 +10,21 @@ arbeit="$build/rundgang"
 mkdir -p "$arbeit"
 demo="$arbeit/DEMO.MDB"
 plan="$arbeit/PLAN.MDB"
+verwaltung="$arbeit/verwaltung"
+import="$arbeit/IMPORT.MDB"
 
 schritt() { printf '\n== %s ==\n' "$1"; }
+
+schritt "Verwaltungsdaten einer erfundenen Schule (blockplan demo-admin)"
+"$blockplan" demo-admin "$verwaltung" --seed 7 --force
+
+schritt "Import aus der Verwaltung, Kurse vorbesetzen (blockplan import, Pfad aus MERAT.INI)"
+"$blockplan" import - "$import" --year 2024/2025 --cohorts 2024,2023 \
+    --merat-ini "$verwaltung/MERAT.INI" --tclassk "$arbeit"
+
+schritt "Die importierte Datei im Planungsprogramm (blockplan check, blockplan info)"
+"$blockplan" check "$import" | tail -n 1
+"$blockplan" info "$import" | head -n 5
 
 schritt "Beispielplan: Kollisionstest und Kurswert"
 "$blockplan" example
