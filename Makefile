@@ -7,7 +7,7 @@ BUILD_TSAN ?= build-tsan
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_GEN  := -G Ninja
 
-.PHONY: all setup build run test test-asan test-tsan clean
+.PHONY: all setup build run test test-asan test-tsan bench clean
 
 all: build
 
@@ -41,6 +41,12 @@ test-tsan: setup
 	@cmake -S . -B $(BUILD_TSAN) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DBLOCKPLAN_SANITIZE=thread > /dev/null
 	@cmake --build $(BUILD_TSAN) -j $(JOBS) --target operationen_tests
 	@cd $(BUILD_TSAN) && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j $(JOBS) -L threads
+
+# Benchmarks: reference form and fast engine side by side, with a table of ratios at the end.
+bench: setup
+	@cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBLOCKPLAN_BENCH=ON > /dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target planung_bench
+	@$(BUILD)/bench/planung_bench $(BENCH_ARGS)
 
 clean:
 	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_TSAN)

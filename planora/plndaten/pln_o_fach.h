@@ -81,6 +81,9 @@ public:
 
     CPLN_Zeiger& kreuzbelegungen() { return m_kreuzbelegungen; }
 
+    // Scratch of the fast redistribution engine (see CPLN_O_Kurs::maschinenIndex).
+    int maschinenIndex = -1;
+
 private:
     struct JeNiveau {
         std::array<CPLN_O_Kurs*, kMaxKursPlaetzeJeFach> kurse{};

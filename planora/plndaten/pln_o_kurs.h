@@ -82,6 +82,9 @@ public:
     bool brauchtPlatzierung();
 
     CPLN_O_Schiene* probeSchiene = nullptr;      // rail tried during a placement check
+    // Scratch of the fast redistribution engine: the course's place in its table while one is
+    // at work (checked against the table before use, so a stale value does no harm).
+    int maschinenIndex = -1;
     CPLN_O_Schiene* geraeumteSchiene = nullptr;  // rail being moved out of
 
     // Participants.

@@ -359,6 +359,14 @@ int CPLN_Automatik::bewerte(CPLN_O_Kurs& kurs) {
     return ergebnis == kMaxWert ? -1 : ergebnis;
 }
 
+int CPLN_Automatik::bewerteProbe(CPLN_O_Kurs& kurs, CPLN_O_Schiene& schiene) {
+    kurs.probeSchiene = &schiene;
+    kurs.geraeumteSchiene = nullptr;
+    const int wert = bewerte(kurs);
+    kurs.probeSchiene = nullptr;
+    return wert;
+}
+
 void CPLN_Automatik::speichereVorschlag() {
     CGlobal& global = m_daten.global();
     std::lock_guard<std::recursive_mutex> sperre(global.verteilungsSperre());

@@ -7,6 +7,7 @@
 
 class CPLN_Daten;
 class CPLN_O_Kurs;
+class CPLN_O_Schiene;
 class CPLN_Zeiger;
 
 // The automatic distribution: searches placements of the marked courses into the marked
@@ -39,6 +40,11 @@ public:
 
     // Placements evaluated in the current run.
     long long bewertungen() const { return m_bewertungen; }
+
+    // One evaluation of the course tentatively in the rail, as the search makes it (for
+    // measurements and checks; no run may be active). Students keep the courses it gave them:
+    // save and restore them around it.
+    int bewerteProbe(CPLN_O_Kurs& kurs, CPLN_O_Schiene& schiene);
 
 private:
     void notifierLauf();

@@ -1,7 +1,9 @@
 #include "schnelleumverteilung.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <limits>
 
 #include "plndaten/pln_daten.h"
 #include "plndaten/pln_o_belegung.h"
@@ -10,6 +12,13 @@
 #include "plndaten/pln_o_kurs.h"
 #include "plndaten/pln_o_schiene.h"
 #include "umverteilung.h"
+
+// The small steps of the search are inlined into it: they run millions of times per run.
+#if defined(__GNUC__)
+#define SCHNELL_INLINE [[gnu::always_inline]] inline
+#else
+#define SCHNELL_INLINE inline
+#endif
 
 std::unique_ptr<CUmverteiler> erzeugeUmverteiler(CPLN_Daten& daten, Maschine maschine) {
     if (maschine == Maschine::Referenz) {
@@ -20,74 +29,105 @@ std::unique_ptr<CUmverteiler> erzeugeUmverteiler(CPLN_Daten& daten, Maschine mas
 
 CSchnelleUmverteilung::CSchnelleUmverteilung(CPLN_Daten& daten) : m_daten(daten) {
     for (CPLN_O_Schiene* schiene : daten.schienen().saetze<CPLN_O_Schiene>()) {
-        m_schienenIndex.emplace(schiene, static_cast<int>(m_schienenIndex.size()));
+        m_schienen.push_back(schiene);
     }
-    m_belegt.assign((m_schienenIndex.size() + 64) / 64, 0);
+    m_belegt.assign(m_schienen.size() / 64 + 1, 0);
+    m_kurse.reserve(static_cast<size_t>(daten.kurse().anzahl()));
+    m_tabelle.reserve(static_cast<size_t>(daten.kurse().anzahl()) * 64);
     for (CPLN_O_Kurs* kurs : daten.kurse().saetze<CPLN_O_Kurs>()) {
-        const int index = kursIndex(kurs);
+        const int index = neuerKurs(kurs);
         Kurs& eintrag = m_kurse[static_cast<size_t>(index)];
         eintrag.zaehlt = kurs->opt != 0 && !kurs->istFixiert() && kurs->imSpiel();
+        if (eintrag.zaehlt) {
+            // Twice the larger of maximum and present size covers what a search reaches; the
+            // formula answers beyond.
+            const int laenge = std::max(eintrag.max, eintrag.teilnehmer) * 2 + 16;
+            eintrag.tabellenAnfang = static_cast<int>(m_tabelle.size());
+            eintrag.tabellenLaenge = laenge;
+            for (int n = 0; n < laenge; ++n) {
+                m_tabelle.push_back(beitrag(eintrag, n));
+            }
+        }
         eintrag.beitrag = beitrag(eintrag);
         m_wert += eintrag.beitrag;
     }
+}
+
+int CSchnelleUmverteilung::schienenIndex(const CPLN_O_Schiene* schiene) {
+    const auto gefunden = std::find(m_schienen.begin(), m_schienen.end(), schiene);
+    if (gefunden != m_schienen.end()) {
+        return static_cast<int>(gefunden - m_schienen.begin());
+    }
+    // A rail outside the rail list gets an index of its own, as its own set member.
+    m_schienen.push_back(schiene);
+    if (m_belegt.size() * 64 <= m_schienen.size()) {
+        m_belegt.push_back(0);
+    }
+    return static_cast<int>(m_schienen.size()) - 1;
 }
 
 int CSchnelleUmverteilung::kursIndex(CPLN_O_Kurs* kurs) {
     if (kurs == nullptr) {
         return -1;
     }
-    const auto gefunden = m_kursIndex.find(kurs);
-    if (gefunden != m_kursIndex.end()) {
-        return gefunden->second;
+    const int gemerkt = kurs->maschinenIndex;
+    if (gemerkt >= 0 && static_cast<size_t>(gemerkt) < m_kurse.size() &&
+        m_kurse[static_cast<size_t>(gemerkt)].kurs == kurs) {
+        return gemerkt;
     }
+    // A course of another school year: counted, never contributing.
+    return neuerKurs(kurs);
+}
+
+int CSchnelleUmverteilung::neuerKurs(CPLN_O_Kurs* kurs) {
     Kurs eintrag;
     eintrag.kurs = kurs;
     eintrag.teilnehmer = kurs->teilnehmerListe().anzahl();
-    auto nimm = [&](CPLN_O_Schiene* schiene) {
+    eintrag.fixiert = kurs->istFixiert();
+    eintrag.opt = kurs->opt;
+    eintrag.max = kurs->max;
+    eintrag.min = kurs->min;
+    auto nimm = [&](const CPLN_O_Schiene* schiene) {
         if (schiene == nullptr) {
             return;
         }
-        // A rail outside the rail list gets an index of its own, as its own set member.
-        auto [stelle, neu] = m_schienenIndex.emplace(schiene, static_cast<int>(m_schienenIndex.size()));
-        if (neu && m_belegt.size() * 64 <= m_schienenIndex.size()) {
-            m_belegt.push_back(0);
+        const int index = schienenIndex(schiene);
+        const auto ende = eintrag.schienen.begin() + eintrag.schienenAnzahl;
+        eintrag.selbstKollision = eintrag.selbstKollision || std::find(eintrag.schienen.begin(), ende, index) != ende;
+        eintrag.schienen[static_cast<size_t>(eintrag.schienenAnzahl++)] = index;
+        if (index < 64) {
+            eintrag.maske |= std::uint64_t{1} << index;
+        } else {
+            m_einWort = false;
         }
-        if (std::find(eintrag.schienen.begin(), eintrag.schienen.end(), stelle->second) != eintrag.schienen.end()) {
-            eintrag.selbstKollision = true;
-        }
-        eintrag.schienen.push_back(stelle->second);
     };
     for (int platz = 0; platz < kMaxPlatzierungen; ++platz) {
-        CPLN_O_Schiene* schiene = kurs->platzierungsSchiene(platz);
+        const CPLN_O_Schiene* schiene = kurs->platzierungsSchiene(platz);
         if (schiene != kurs->geraeumteSchiene) {
             nimm(schiene);
         }
     }
     nimm(kurs->probeSchiene);
-    const int index = static_cast<int>(m_kurse.size());
-    m_kurse.push_back(std::move(eintrag));
-    m_kursIndex.emplace(kurs, index);
-    return index;
+    m_kurse.push_back(eintrag);
+    kurs->maschinenIndex = static_cast<int>(m_kurse.size()) - 1;
+    return kurs->maschinenIndex;
 }
 
-long long CSchnelleUmverteilung::beitrag(const Kurs& eintrag) const {
-    if (!eintrag.zaehlt) {
-        return 0;
+long long CSchnelleUmverteilung::beitrag(const Kurs& eintrag) const { return beitragBei(eintrag, eintrag.teilnehmer); }
+
+long long CSchnelleUmverteilung::beitrag(const Kurs& eintrag, long long n) {
+    const long long abweichung = n - eintrag.opt;
+    long long summe = abweichung * abweichung + std::llabs(abweichung) + std::llabs(n - eintrag.max);
+    if (n > eintrag.max) {
+        summe += (n - eintrag.max) * (n - eintrag.max);
     }
-    const CPLN_O_Kurs& kurs = *eintrag.kurs;
-    const long long n = eintrag.teilnehmer;
-    const long long abweichung = n - kurs.opt;
-    long long summe = abweichung * abweichung + std::llabs(abweichung) + std::llabs(n - kurs.max);
-    if (n > kurs.max) {
-        summe += (n - kurs.max) * (n - kurs.max);
-    }
-    if (n < kurs.min) {
-        summe += (kurs.min - n) * (kurs.min - n);
+    if (n < eintrag.min) {
+        summe += (eintrag.min - n) * (eintrag.min - n);
     }
     return summe;
 }
 
-void CSchnelleUmverteilung::zaehle(int kurs, int aenderung) {
+SCHNELL_INLINE void CSchnelleUmverteilung::zaehle(int kurs, int aenderung) {
     Kurs& eintrag = m_kurse[static_cast<size_t>(kurs)];
     eintrag.teilnehmer += aenderung;
     if (eintrag.zaehlt) {
@@ -97,7 +137,7 @@ void CSchnelleUmverteilung::zaehle(int kurs, int aenderung) {
     }
 }
 
-void CSchnelleUmverteilung::setze(Eintrag& eintrag, int kurs) {
+SCHNELL_INLINE void CSchnelleUmverteilung::setze(Eintrag& eintrag, int kurs) {
     if (eintrag.aktuell >= 0) {
         zaehle(eintrag.aktuell, -1);
     }
@@ -106,9 +146,12 @@ void CSchnelleUmverteilung::setze(Eintrag& eintrag, int kurs) {
         zaehle(kurs, +1);
     }
     eintrag.gesetztUm = ++m_uhr;
+    if (m_schranke) {
+        merkeHerausnahme(eintrag);
+    }
 }
 
-bool CSchnelleUmverteilung::passt(int kurs) const {
+SCHNELL_INLINE bool CSchnelleUmverteilung::passt(int kurs) const {
     if (kurs < 0) {
         return true;
     }
@@ -116,7 +159,11 @@ bool CSchnelleUmverteilung::passt(int kurs) const {
     if (eintrag.selbstKollision) {
         return false;
     }
-    for (const int schiene : eintrag.schienen) {
+    if (m_einWort) {
+        return (m_belegt[0] & eintrag.maske) == 0;
+    }
+    for (int i = 0; i < eintrag.schienenAnzahl; ++i) {
+        const int schiene = eintrag.schienen[static_cast<size_t>(i)];
         if ((m_belegt[static_cast<size_t>(schiene) / 64] >> (schiene % 64)) & 1U) {
             return false;
         }
@@ -124,11 +171,18 @@ bool CSchnelleUmverteilung::passt(int kurs) const {
     return true;
 }
 
-void CSchnelleUmverteilung::belege(int kurs, bool setzen) {
+SCHNELL_INLINE void CSchnelleUmverteilung::belege(int kurs, bool setzen) {
     if (kurs < 0) {
         return;
     }
-    for (const int schiene : m_kurse[static_cast<size_t>(kurs)].schienen) {
+    if (m_einWort) {
+        const std::uint64_t maske = m_kurse[static_cast<size_t>(kurs)].maske;
+        m_belegt[0] = setzen ? (m_belegt[0] | maske) : (m_belegt[0] & ~maske);
+        return;
+    }
+    const Kurs& eintrag = m_kurse[static_cast<size_t>(kurs)];
+    for (int i = 0; i < eintrag.schienenAnzahl; ++i) {
+        const int schiene = eintrag.schienen[static_cast<size_t>(i)];
         const std::uint64_t bit = std::uint64_t{1} << (schiene % 64);
         std::uint64_t& wort = m_belegt[static_cast<size_t>(schiene) / 64];
         wort = setzen ? (wort | bit) : (wort & ~bit);
@@ -171,8 +225,17 @@ int CSchnelleUmverteilung::suche(int index) {
     }
     bool gefunden = false;
     int bestes = kMaxWert;
+    // Bounds only once a complete choice exists (until then every trial matters), and only
+    // where the subtree is large enough to pay for computing them.
+    const bool mitSchranke = m_schranke && m_kollegiat->wert != kMaxWert;
+    const long long basis = mitSchranke ? wertOhneWahlenAb(index) + eintrag.restZuwachs : 0;
     for (int k = eintrag.ersterKandidat; k < eintrag.kandidatEnde; ++k) {
-        const int kurs = m_kandidaten[static_cast<size_t>(k)];
+        const int kurs = m_fachKandidaten[static_cast<size_t>(k)];
+        if (mitSchranke &&
+            basis + m_kandidatZuwachs[static_cast<size_t>(eintrag.zuwachsAnfang + k - eintrag.ersterKandidat)] >
+                m_kollegiat->wert) {
+            continue;
+        }
         if (!passt(kurs)) {
             continue;
         }
@@ -192,11 +255,127 @@ int CSchnelleUmverteilung::suche(int index) {
     return gefunden ? bestes : -1;
 }
 
+SCHNELL_INLINE long long CSchnelleUmverteilung::beitragBei(const Kurs& eintrag, int teilnehmer) const {
+    if (!eintrag.zaehlt) {
+        return 0;
+    }
+    if (teilnehmer >= 0 && teilnehmer < eintrag.tabellenLaenge) {
+        return m_tabelle[static_cast<size_t>(eintrag.tabellenAnfang + teilnehmer)];
+    }
+    return beitrag(eintrag, teilnehmer);
+}
+
+SCHNELL_INLINE void CSchnelleUmverteilung::merkeHerausnahme(Eintrag& eintrag) const {
+    eintrag.herausnahme = 0;
+    if (eintrag.modus == Modus::Waehlen && eintrag.aktuell >= 0) {
+        const Kurs& kurs = m_kurse[static_cast<size_t>(eintrag.aktuell)];
+        eintrag.herausnahme = beitragBei(kurs, kurs.teilnehmer) - beitragBei(kurs, kurs.teilnehmer - 1);
+    }
+}
+
+long long CSchnelleUmverteilung::wertOhneWahlenAb(int index) const {
+    // Each choosing entry's course holds no other entry of the student (checked before), so
+    // the entries leave their courses independently.
+    long long wert = m_wert;
+    for (size_t i = static_cast<size_t>(index); i < m_eintraege.size(); ++i) {
+        wert -= m_eintraege[i].herausnahme;
+    }
+    return wert;
+}
+
+bool CSchnelleUmverteilung::schrankeMoeglich() {
+    ++m_kollegiatNummer;
+    m_gesehenUm.resize(m_kurse.size(), 0);
+    m_besitzer.resize(m_kurse.size(), -1);
+    auto gehoert = [&](int kurs, int eintrag) {
+        if (kurs < 0) {
+            return true;
+        }
+        const auto k = static_cast<size_t>(kurs);
+        if (m_gesehenUm[k] == m_kollegiatNummer && m_besitzer[k] != eintrag) {
+            return false;
+        }
+        m_gesehenUm[k] = m_kollegiatNummer;
+        m_besitzer[k] = eintrag;
+        return true;
+    };
+    for (size_t i = 0; i < m_eintraege.size(); ++i) {
+        const Eintrag& eintrag = m_eintraege[i];
+        if (eintrag.modus == Modus::OhneFach) {
+            return false;
+        }
+        if (eintrag.modus != Modus::Waehlen) {
+            continue;
+        }
+        if (!gehoert(eintrag.aktuell, static_cast<int>(i))) {
+            return false;
+        }
+        for (int k = eintrag.ersterKandidat; k < eintrag.kandidatEnde; ++k) {
+            if (!gehoert(m_fachKandidaten[static_cast<size_t>(k)], static_cast<int>(i))) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void CSchnelleUmverteilung::bereiteSchrankeVor() {
+    for (Eintrag& eintrag : m_eintraege) {
+        merkeHerausnahme(eintrag);
+    }
+    // The participants without the student: each choosing entry's course counts it once.
+    long long rest = 0;
+    for (size_t i = m_eintraege.size(); i-- > 0;) {
+        Eintrag& eintrag = m_eintraege[i];
+        eintrag.restZuwachs = rest;
+        if (eintrag.modus != Modus::Waehlen || eintrag.ersterKandidat == eintrag.kandidatEnde) {
+            continue;
+        }
+        long long billigster = std::numeric_limits<long long>::max();
+        for (int k = eintrag.ersterKandidat; k < eintrag.kandidatEnde; ++k) {
+            const int index = m_fachKandidaten[static_cast<size_t>(k)];
+            const Kurs& kurs = m_kurse[static_cast<size_t>(index)];
+            const int ohne = kurs.teilnehmer - (index == eintrag.aktuell ? 1 : 0);
+            const long long zuwachs = beitragBei(kurs, ohne + 1) - beitragBei(kurs, ohne);
+            m_kandidatZuwachs[static_cast<size_t>(eintrag.zuwachsAnfang + k - eintrag.ersterKandidat)] = zuwachs;
+            billigster = std::min(billigster, zuwachs);
+        }
+        rest += billigster;
+    }
+}
+
+const CSchnelleUmverteilung::FachNiveau& CSchnelleUmverteilung::fachNiveau(CPLN_O_Fach& fach, Niveau niveau) {
+    const int stufe = niveau == Niveau::LK ? 0 : 1;
+    const int gemerkt = fach.maschinenIndex;
+    if (gemerkt >= 0 && static_cast<size_t>(gemerkt) + 1 < m_faecher.size() &&
+        m_faecher[static_cast<size_t>(gemerkt)].fach == &fach) {
+        return m_faecher[static_cast<size_t>(gemerkt + stufe)];
+    }
+    fach.maschinenIndex = static_cast<int>(m_faecher.size());
+    for (const Niveau art : {Niveau::LK, Niveau::GK}) {
+        FachNiveau info;
+        info.fach = &fach;
+        info.imSpiel = fach.imSpiel(art);
+        info.eingefroren = fach.eingefroren(art);
+        info.hatKurse = fach.belegtePlaetze(art) > 0;
+        info.kandidatAnfang = static_cast<int>(m_fachKandidaten.size());
+        for (int platz = 0; platz < kMaxKursPlaetzeJeFach; ++platz) {
+            CPLN_O_Kurs* kurs = fach.kurs(art, platz);
+            if (kurs != nullptr && !kurs->istFixiert()) {
+                m_fachKandidaten.push_back(kursIndex(kurs));
+            }
+        }
+        info.kandidatEnde = static_cast<int>(m_fachKandidaten.size());
+        m_faecher.push_back(info);
+    }
+    return m_faecher[static_cast<size_t>(fach.maschinenIndex + stufe)];
+}
+
 void CSchnelleUmverteilung::bereiteKollegiatVor(CPLN_O_Kollegiat& kollegiat) {
     m_kollegiat = &kollegiat;
     m_eintraege.clear();
-    m_kandidaten.clear();
     std::fill(m_belegt.begin(), m_belegt.end(), 0);
+    int zuwaechse = 0;
     for (CPLN_O_Belegung* belegung : kollegiat.belegungen()) {
         if (!belegung->aktiv) {
             continue;
@@ -204,31 +383,34 @@ void CSchnelleUmverteilung::bereiteKollegiatVor(CPLN_O_Kollegiat& kollegiat) {
         Eintrag eintrag;
         eintrag.belegung = belegung;
         eintrag.aktuell = kursIndex(belegung->aktuellerKurs());
-        const CPLN_O_Fach* fach = belegung->fach;
-        const Niveau niveau = belegung->niveau();
-        const CPLN_O_Kurs* aktuell = belegung->aktuellerKurs();
-        if (fach == nullptr) {
+        if (belegung->fach == nullptr) {
             eintrag.modus = Modus::OhneFach;
-        } else if (!fach->imSpiel(niveau)) {
+            m_eintraege.push_back(eintrag);
+            continue;
+        }
+        const FachNiveau& fach = fachNiveau(*belegung->fach, belegung->niveau());
+        const bool aktuellFixiert = eintrag.aktuell >= 0 && m_kurse[static_cast<size_t>(eintrag.aktuell)].fixiert;
+        if (!fach.imSpiel) {
             eintrag.modus = Modus::NichtImSpiel;
-        } else if (belegung->istFixiert() || (aktuell != nullptr && aktuell->istFixiert()) ||
-                   fach->eingefroren(niveau)) {
+        } else if (belegung->istFixiert() || aktuellFixiert || fach.eingefroren) {
             eintrag.modus = Modus::Behalten;
-        } else if (fach->belegtePlaetze(niveau) == 0) {
+        } else if (!fach.hatKurse) {
             eintrag.modus = Modus::KeineKurse;
         } else {
             eintrag.modus = Modus::Waehlen;
-            eintrag.ersterKandidat = static_cast<int>(m_kandidaten.size());
-            for (int platz = 0; platz < kMaxKursPlaetzeJeFach; ++platz) {
-                CPLN_O_Kurs* kurs = fach->kurs(niveau, platz);
-                if (kurs != nullptr && !kurs->istFixiert()) {
-                    m_kandidaten.push_back(kursIndex(kurs));
-                }
-            }
-            eintrag.kandidatEnde = static_cast<int>(m_kandidaten.size());
+            eintrag.ersterKandidat = fach.kandidatAnfang;
+            eintrag.kandidatEnde = fach.kandidatEnde;
+            eintrag.zuwachsAnfang = zuwaechse;
+            zuwaechse += fach.kandidatEnde - fach.kandidatAnfang;
         }
         m_eintraege.push_back(eintrag);
     }
+    int waehlen = 0;
+    for (size_t i = m_eintraege.size(); i-- > 0;) {
+        m_eintraege[i].waehlenDanach = waehlen;
+        waehlen += m_eintraege[i].modus == Modus::Waehlen ? 1 : 0;
+    }
+    m_kandidatZuwachs.resize(static_cast<size_t>(zuwaechse));
 }
 
 int CSchnelleUmverteilung::verteileKollegiat(CPLN_O_Kollegiat& kollegiat) {
@@ -239,6 +421,10 @@ int CSchnelleUmverteilung::verteileKollegiat(CPLN_O_Kollegiat& kollegiat) {
         return wert();
     }
     bereiteKollegiatVor(kollegiat);
+    m_schranke = schrankeMoeglich();
+    if (m_schranke) {
+        bereiteSchrankeVor();
+    }
     kollegiat.setzeWerteZurueck();
     kollegiat.wert = kMaxWert;
     m_daten.suchSchritt();
