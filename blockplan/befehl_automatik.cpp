@@ -17,6 +17,7 @@
 #include "plndaten/pln_o_text.h"
 #include "sitzung.h"
 #include "tools/global.h"
+#include "tools/utility.h"
 
 namespace {
 
@@ -51,8 +52,9 @@ std::vector<Vorschlag> vorschlaegeLesen(CPLN_Daten& daten) {
         Vorschlag vorschlag{rang + 1, speicher.primaerAnRang(rang), speicher.sekundaerAnRang(rang), {}, {}};
         for (const auto* eintrag : daten.kurseVerteilen().saetze<CPLN_O_KurseAutomatischVerteilen>()) {
             const CPLN_O_Schiene* schiene = eintrag->schieneJeSlot[static_cast<size_t>(slot)];
-            vorschlag.platzierungen.emplace_back(konsole::ausKern(eintrag->kurs->bez),
-                                                 schiene == nullptr ? "" : konsole::ausKern(schiene->bez));
+            // Names without the blank padding texts copied from the administration keep.
+            vorschlag.platzierungen.emplace_back(konsole::ausKern(ohneEndLeer(eintrag->kurs->bez)),
+                                                 schiene == nullptr ? "" : konsole::ausKern(ohneEndLeer(schiene->bez)));
         }
         if (CPLN_Zeiger* zeilen = speicher.zeilenVonSlot(slot)) {
             for (const CPLN_O_Text* zeile : zeilen->saetze<CPLN_O_Text>()) {

@@ -8,6 +8,7 @@
 #include "plndaten/pln_o_schiene.h"
 #include "plndaten/pln_o_schuldaten.h"
 #include "sitzung.h"
+#include "tools/utility.h"
 
 namespace {
 
@@ -36,17 +37,17 @@ void zeigeInfo(CPLN_Daten& daten) {
         std::string kurse;
         for (const CPLN_O_KursInSchiene* kis : schiene->kursListe().saetze<CPLN_O_KursInSchiene>()) {
             if (kis->kurs != nullptr) {
-                kurse += (kurse.empty() ? "" : " ") + ausKern(kis->kurs->bez) + "(" +
+                kurse += (kurse.empty() ? "" : " ") + ausKern(ohneEndLeer(kis->kurs->bez)) + "(" +
                          std::to_string(kis->kurs->teilnehmer()) + ")";
             }
         }
-        konsole::zeile(fmt::format("{:<8} {:>4}  {:>6}  {}", ausKern(schiene->bez), schiene->stunden(),
+        konsole::zeile(fmt::format("{:<8} {:>4}  {:>6}  {}", ausKern(ohneEndLeer(schiene->bez)), schiene->stunden(),
                                    schiene->teilnehmerLive(), kurse));
     }
     std::string offen;
     for (CPLN_O_Kurs* kurs : daten.kurse().saetze<CPLN_O_Kurs>()) {
         if (kurs->restStunden() > 0 && kurs->platzierungGewuenscht()) {
-            offen += (offen.empty() ? "" : " ") + ausKern(kurs->bez);
+            offen += (offen.empty() ? "" : " ") + ausKern(ohneEndLeer(kurs->bez));
         }
     }
     if (!offen.empty()) {
