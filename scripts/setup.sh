@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libqt6printsupport6 libqt6sql6-sqlite
-  libsqlite3-dev libsqlitecpp-dev
+  libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev libfmt-dev nlohmann-json3-dev
   clang libclang-rt-14-dev llvm
