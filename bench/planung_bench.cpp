@@ -273,14 +273,37 @@ void Automatik(benchmark::State& state) {
     state.counters["Bewertungen"] = benchmark::Counter(static_cast<double>(bewertungen), benchmark::Counter::kIsRate);
 }
 
-void Argumente(benchmark::internal::Benchmark* bench, std::initializer_list<int> groessen) {
+// Both engines on each plan; on the plans after `nurSchnellAb` the fast engine alone (the
+// reference form's search grows with the product of parallel courses: 400 students per cohort
+// would take it hours).
+void Argumente(benchmark::internal::Benchmark* bench, std::initializer_list<int> groessen,
+               int nurSchnellAb = 100000) {
     for (int groesse : groessen) {
-        bench->Args({groesse, 0})->Args({groesse, 1});
+        if (groesse < nurSchnellAb) {
+            bench->Args({groesse, 0});
+        }
+        bench->Args({groesse, 1});
     }
     bench->ArgNames({"plan", "schnell"})->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
-BENCHMARK(NeuVerteilen)->Apply([](auto* b) { Argumente(b, {kEchteSchule, 50, 100, 200, 400, 800}); });
+// The cost of yielding the processor at every search step (the old single-processor habit):
+// "Referenz" is the fast engine with the yield, "schnell" without it.
+void Ertragen(benchmark::State& state) {
+    CPLN_Daten& daten = plan(static_cast<int>(state.range(0)), Maschine::Schnell).daten;
+    daten.ertragenJeSchritt = state.range(1) == 0;
+    CPLN_Umverteilung umverteilung(daten);
+    for (auto _ : state) {
+        umverteilung.verteilungsArbeiter(nullptr);
+        state.PauseTiming();
+        daten.stelleAlleKurseWiederHer();
+        state.ResumeTiming();
+    }
+    daten.ertragenJeSchritt = false;
+}
+
+BENCHMARK(NeuVerteilen)->Apply([](auto* b) { Argumente(b, {kEchteSchule, 50, 100, 200, 400, 800}, 400); });
+BENCHMARK(Ertragen)->Apply([](auto* b) { Argumente(b, {kEchteSchule, 100}); });
 BENCHMARK(Verschieben)->Apply([](auto* b) { Argumente(b, {kEchteSchule, 110}); });
 BENCHMARK(Bewertung)->Apply([](auto* b) { Argumente(b, {kEchteSchule, 110}); });
 BENCHMARK(Automatik)->Apply([](auto* b) { Argumente(b, {kEchteSchule, 110}); });
@@ -315,9 +338,11 @@ public:
         for (const auto& [name, messung] : m_messungen) {
             const auto trenner = name.find("/plan:");
             const int groesse = std::stoi(name.substr(trenner + 6));
-            std::printf("%-14s %-14s %14.3f %14.3f %8.1fx %18s\n", name.substr(0, trenner).c_str(),
-                        planName(groesse).c_str(), messung.referenz, messung.schnell,
-                        messung.schnell > 0 ? messung.referenz / messung.schnell : 0.0,
+            const std::string referenz = messung.referenz > 0 ? std::to_string(messung.referenz) : "-";
+            const std::string faktor =
+                messung.referenz > 0 && messung.schnell > 0 ? std::to_string(messung.referenz / messung.schnell) : "-";
+            std::printf("%-14s %-14s %14.14s %14.3f %9.5s %18s\n", name.substr(0, trenner).c_str(),
+                        planName(groesse).c_str(), referenz.c_str(), messung.schnell, faktor.c_str(),
                         messung.bewertungenJeSekunde > 0 ? std::to_string(static_cast<long long>(messung.bewertungenJeSekunde)).c_str()
                                                          : "");
         }

@@ -10,6 +10,7 @@
 #include "blockdb/datenbank.h"
 #include "blockdb/zeichensatz.h"
 #include "konsole.h"
+#include "tamrel_konsole.h"
 #include "sitzung.h"
 #include "tamrel/export/exportfehler.h"
 #include "tamrel/export/exportordner.h"
@@ -19,25 +20,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// Boxes go to the error output; a file error is answered with "cancel", as nobody is there to
-// fix the file and retry. The status line stays quiet.
-class KonsolenDialoge : public CTamrelDialoge {
-public:
-    void hinweis(std::string_view, std::string_view text) override { konsole::fehler(ohneCr(text)); }
-    int dateiFehler(std::string_view text, bool) override {
-        konsole::fehler(ohneCr(text));
-        return 2;
-    }
-    void statusZeile(std::string_view) override {}
-
-private:
-    static std::string ohneCr(std::string_view cp1252) {
-        std::string text = konsole::ausKern(cp1252);
-        std::erase(text, '\r');
-        return text;
-    }
-};
 
 struct Schuljahr {
     std::string text;
@@ -118,7 +100,7 @@ void registriereExport(CLI::App& app, int& ergebnis) {
         const Schuljahr schuljahr = schuljahrVon(datei);
         const std::string ordner = zielOrdner(zuOption->count() > 0 ? &zu : nullptr, meratIni);
         const CMeratExport merat(kernText(datei), schuljahr.text, schuljahr.id);
-        KonsolenDialoge dialoge;
+        TamrelKonsolenDialoge dialoge{false, true};
         try {
             const std::vector<std::string> kursphasen = merat.kursphasen();
             if (kursphasen.empty()) {

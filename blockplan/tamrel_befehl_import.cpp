@@ -10,6 +10,7 @@
 #include "blockdb/verwaltung/dbf_tabelle.h"
 #include "blockdb/zeichensatz.h"
 #include "konsole.h"
+#include "tamrel_konsole.h"
 #include "sitzung.h"
 #include "tamrel/glkub.h"
 #include "tamrel/import/erzkub.h"
@@ -38,26 +39,6 @@ void kernZeilen(std::string_view cp1252) {
         konsole::kernZeile(zeile);
     }
 }
-
-// The preparation program's boxes and status line on the console. A file error is answered
-// with "cancel": nobody is there to put a disk in.
-class KonsolenDialoge : public CTamrelDialoge {
-public:
-    explicit KonsolenDialoge(bool statusZeigen) : m_statusZeigen(statusZeigen) {}
-    void hinweis(std::string_view, std::string_view text) override { kernZeilen(text); }
-    int dateiFehler(std::string_view text, bool) override {
-        konsole::fehler(konsole::ausKern(text));
-        return 2;
-    }
-    void statusZeile(std::string_view text) override {
-        if (m_statusZeigen && !text.empty()) {
-            konsole::kernZeile(text);
-        }
-    }
-
-private:
-    bool m_statusZeigen;
-};
 
 class KonsolenImportAnzeige : public CImportAnzeige {
 public:
@@ -201,7 +182,7 @@ void registriereImport(CLI::App& app, int& ergebnis) {
         if (!meratIni.empty()) {
             zustand.meratIni = kernText(meratIni);
         }
-        KonsolenDialoge dialoge(ausfuehrlich);
+        TamrelKonsolenDialoge dialoge(ausfuehrlich, false);
         KonsolenImportAnzeige anzeige;
         zustand.verwaltungsPfad = containerPfad(container, zustand);
         std::error_code fehler;

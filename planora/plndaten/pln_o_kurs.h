@@ -89,6 +89,7 @@ public:
 
     // Participants.
     CPLN_Zeiger& teilnehmerListe() { return m_teilnehmerListe; }
+    const CPLN_Zeiger& teilnehmerListe() const { return m_teilnehmerListe; }
     int zaehleTeilnehmer();
     int teilnehmer() const { return m_teilnehmer; }
     void teilnehmerHinzu() { ++m_teilnehmer; }

@@ -4,24 +4,7 @@
 set -uo pipefail
 blockplan=$1
 export_ordner=$2
-ordner=$(mktemp -d)
-trap 'rm -rf "$ordner"' EXIT
-fehler=0
-
-pruefe() {  # name, expected exit code, command...
-    local name=$1 erwartet=$2
-    shift 2
-    "$@" > "$ordner/ausgabe" 2> "$ordner/fehler"
-    local rc=$?
-    if [ "$rc" -ne "$erwartet" ]; then
-        echo "FEHLER $name: Exit-Code $rc statt $erwartet"; cat "$ordner/ausgabe" "$ordner/fehler"; fehler=1
-    fi
-}
-enthaelt() {  # name, file, text
-    if ! grep -qF -- "$3" "$2"; then
-        echo "FEHLER $1: '$3' fehlt in"; cat "$2"; fehler=1
-    fi
-}
+source "$(dirname "$0")/hilfen.sh"
 
 pruefe "import" 0 "$blockplan" import-csv "$export_ordner" "$ordner/SCHULE.MDB" --year 2024/2025
 enthaelt "import" "$ordner/ausgabe" "PXSP -> PXS"

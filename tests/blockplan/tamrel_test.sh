@@ -4,24 +4,7 @@
 # and the refusals of bad input with exit code 2.
 set -uo pipefail
 blockplan=$1
-ordner=$(mktemp -d)
-trap 'rm -rf "$ordner"' EXIT
-fehler=0
-
-pruefe() {  # name, expected exit code, command...
-    local name=$1 erwartet=$2
-    shift 2
-    "$@" > "$ordner/ausgabe" 2> "$ordner/fehler"
-    local rc=$?
-    if [ "$rc" -ne "$erwartet" ]; then
-        echo "FEHLER $name: Exit-Code $rc statt $erwartet"; cat "$ordner/ausgabe" "$ordner/fehler"; fehler=1
-    fi
-}
-enthaelt() {  # name, file, text
-    if ! grep -qF -- "$3" "$2"; then
-        echo "FEHLER $1: '$3' fehlt in"; cat "$2"; fehler=1
-    fi
-}
+source "$(dirname "$0")/hilfen.sh"
 
 # The demo container: the same seed gives the same files, another seed another school.
 pruefe "demo-admin" 0 "$blockplan" demo-admin "$ordner/verwaltung" --seed 4 --students 40

@@ -294,16 +294,9 @@ int CPLN_Automatik::bewerte(CPLN_O_Kurs& kurs) {
     const CPLN_Daten::Optionen& optionen = m_daten.optionen;
     m_daten.aktuelleKollisionen = 0;
     m_daten.leereMeldungen();
-    m_daten.zaehleAlleTeilnehmer();
-    m_daten.zaehlePlatzierungen();
-    m_daten.setzeEingefroren(&kurs);
-    const std::unique_ptr<CUmverteiler> verteiler = erzeugeUmverteiler(m_daten, m_daten.maschine);
+    const std::unique_ptr<CUmverteiler> verteiler = bereiteVerteilungVor(m_daten, &kurs);
     CUmverteiler& umverteilung = *verteiler;
-    for (CPLN_O_Belegung* belegung : kurs.teilnehmerListe().saetze<CPLN_O_Belegung>()) {
-        if (belegung->kollegiat != nullptr) {
-            belegung->kollegiat->aktiv = true;
-        }
-    }
+    aktiviereTeilnehmer(kurs);
     m_daten.kollisionGefunden = 0;
 
     // Would one more student in collision be too many?

@@ -29,3 +29,14 @@ int fuehreMitAbbruchDialogAus(CPLN_Daten& daten, CPLN_O_Kurs* argument,
     daten.hintergrund = kLeerlauf;
     return daten.hintergrundErgebnis;
 }
+
+void beendeHintergrundArbeit(CPLN_Daten& daten, CAbbruchDialog* dialog, bool gescheitert) {
+    if (gescheitert) {
+        daten.stelleAlleKurseWiederHer();
+    }
+    daten.hintergrundErgebnis = gescheitert ? 0 : 1;
+    if (dialog != nullptr && !dialog->abgebrochen()) {
+        dialog->schliessen();
+    }
+    daten.hintergrundLaeuft = 0;
+}

@@ -15,3 +15,9 @@ class CPLN_O_Kurs;
 // finishes without an abort.
 int fuehreMitAbbruchDialogAus(CPLN_Daten& daten, CPLN_O_Kurs* argument,
                               const std::function<void(CAbbruchDialog&)>& arbeit);
+
+// The end of a background worker: after a failure every student gets its saved courses back;
+// the result is stored, the dialog closed unless the user cancelled it (also after an abort from
+// elsewhere, such as the end of the program: nobody else would close it), and the running flag
+// lowered.
+void beendeHintergrundArbeit(CPLN_Daten& daten, CAbbruchDialog* dialog, bool gescheitert);

@@ -27,6 +27,21 @@ std::unique_ptr<CUmverteiler> erzeugeUmverteiler(CPLN_Daten& daten, Maschine mas
     return std::make_unique<CSchnelleUmverteilung>(daten);
 }
 
+std::unique_ptr<CUmverteiler> bereiteVerteilungVor(CPLN_Daten& daten, const CPLN_O_Kurs* kursImTest) {
+    daten.zaehleAlleTeilnehmer();
+    daten.zaehlePlatzierungen();
+    daten.setzeEingefroren(kursImTest);
+    return erzeugeUmverteiler(daten, daten.maschine);
+}
+
+void aktiviereTeilnehmer(const CPLN_O_Kurs& kurs) {
+    for (const CPLN_O_Belegung* belegung : kurs.teilnehmerListe().saetze<CPLN_O_Belegung>()) {
+        if (belegung->kollegiat != nullptr) {
+            belegung->kollegiat->aktiv = true;
+        }
+    }
+}
+
 CSchnelleUmverteilung::CSchnelleUmverteilung(CPLN_Daten& daten) : m_daten(daten) {
     for (CPLN_O_Schiene* schiene : daten.schienen().saetze<CPLN_O_Schiene>()) {
         m_schienen.push_back(schiene);

@@ -4,6 +4,7 @@
 
 class CPLN_Daten;
 class CPLN_O_Kollegiat;
+class CPLN_O_Kurs;
 
 // The per-student step of every redistribution: the best collision-free choice of parallel
 // courses for one student becomes its current courses. Two engines give exactly the same
@@ -25,3 +26,10 @@ public:
 enum class Maschine { Referenz, Schnell };
 
 std::unique_ptr<CUmverteiler> erzeugeUmverteiler(CPLN_Daten& daten, Maschine maschine);
+
+// The start of every redistribution of many students: participants and placements recounted,
+// the frozen flags set for the course under test (none: by swap mode alone), and the engine
+// the planning data names made on that state.
+std::unique_ptr<CUmverteiler> bereiteVerteilungVor(CPLN_Daten& daten, const CPLN_O_Kurs* kursImTest);
+// Sets the active flag of every student who has an enrolment in the course.
+void aktiviereTeilnehmer(const CPLN_O_Kurs& kurs);

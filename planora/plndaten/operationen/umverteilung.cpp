@@ -123,11 +123,8 @@ int CPLN_Umverteilung::verteileKollegiat(CPLN_O_Kollegiat& kollegiat) {
 void CPLN_Umverteilung::verteilungsArbeiter(CAbbruchDialog* dialog) {
     m_daten.hintergrundLaeuft = 1;
     m_daten.sichereAlleKurse();
-    m_daten.zaehleAlleTeilnehmer();
-    m_daten.zaehlePlatzierungen();
-    m_daten.setzeEingefroren(nullptr);
+    const std::unique_ptr<CUmverteiler> verteiler = bereiteVerteilungVor(m_daten, nullptr);
     m_daten.kollisionGefunden = 0;
-    const std::unique_ptr<CUmverteiler> verteiler = erzeugeUmverteiler(m_daten, m_daten.maschine);
 
     if (m_daten.abbruch == 0 && m_daten.tauschModus() != kTauschVerschieben) {
         for (CPLN_O_Kollegiat* kollegiat : m_daten.kollegiaten().saetze<CPLN_O_Kollegiat>()) {
@@ -147,15 +144,7 @@ void CPLN_Umverteilung::verteilungsArbeiter(CAbbruchDialog* dialog) {
     if (!gescheitert) {
         m_daten.aktualisiereSchienenKoepfe();
     }
-    if (gescheitert) {
-        m_daten.stelleAlleKurseWiederHer();
-    }
-    m_daten.hintergrundErgebnis = gescheitert ? 0 : 1;
-    // Closed also after an abort from elsewhere (program end): nobody else would close it.
-    if (dialog != nullptr && !dialog->abgebrochen()) {
-        dialog->schliessen();
-    }
-    m_daten.hintergrundLaeuft = 0;
+    beendeHintergrundArbeit(m_daten, dialog, gescheitert);
 }
 
 int CPLN_Umverteilung::neuVerteilen() {

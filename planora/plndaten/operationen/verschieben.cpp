@@ -27,16 +27,9 @@ bool CPLN_Verschieben::pruefePlatzierung(CPLN_O_Kurs& kurs) {
 void CPLN_Verschieben::pruefArbeiter(CPLN_O_Kurs& kurs, CAbbruchDialog* dialog) {
     m_daten.hintergrundLaeuft = 1;
     m_daten.sichereAlleKurse();
-    m_daten.zaehleAlleTeilnehmer();
-    m_daten.zaehlePlatzierungen();
-    m_daten.setzeEingefroren(&kurs);
-    const std::unique_ptr<CUmverteiler> verteiler = erzeugeUmverteiler(m_daten, m_daten.maschine);
+    const std::unique_ptr<CUmverteiler> verteiler = bereiteVerteilungVor(m_daten, &kurs);
     CUmverteiler& umverteilung = *verteiler;
-    for (CPLN_O_Belegung* belegung : kurs.teilnehmerListe().saetze<CPLN_O_Belegung>()) {
-        if (belegung->kollegiat != nullptr) {
-            belegung->kollegiat->aktiv = true;
-        }
-    }
+    aktiviereTeilnehmer(kurs);
 
     CMeldungsBereich& bereich = m_daten.meldungsBereich();
     m_daten.kollisionGefunden = 0;
@@ -92,16 +85,7 @@ void CPLN_Verschieben::pruefArbeiter(CPLN_O_Kurs& kurs, CAbbruchDialog* dialog) 
         }
     }
 
-    const bool abgelehnt = m_daten.abbruch != 0 || m_daten.kollisionGefunden != 0;
-    if (abgelehnt) {
-        m_daten.stelleAlleKurseWiederHer();
-    }
-    m_daten.hintergrundErgebnis = abgelehnt ? 0 : 1;
-    // Closed also after an abort from elsewhere (program end): nobody else would close it.
-    if (dialog != nullptr && !dialog->abgebrochen()) {
-        dialog->schliessen();
-    }
-    m_daten.hintergrundLaeuft = 0;
+    beendeHintergrundArbeit(m_daten, dialog, m_daten.abbruch != 0 || m_daten.kollisionGefunden != 0);
 }
 
 bool CPLN_Verschieben::platziere(CPLN_O_Kurs& kurs, CPLN_O_Schiene& ziel, CPLN_O_Schiene* von) {

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+
+#include "tamrel/glkub.h"
+
+// The preparation program's boxes and status line on the console. A file error is answered
+// with "cancel": nobody is there to fix the file and retry. Boxes go to the error output when
+// they report a failure of the command, else to the normal output.
+class TamrelKonsolenDialoge : public CTamrelDialoge {
+public:
+    TamrelKonsolenDialoge(bool statusZeigen, bool hinweiseAlsFehler)
+        : m_statusZeigen(statusZeigen), m_hinweiseAlsFehler(hinweiseAlsFehler) {}
+
+    void hinweis(std::string_view titel, std::string_view text) override;
+    int dateiFehler(std::string_view text, bool wiederholenVorgabe) override;
+    void statusZeile(std::string_view text) override;
+
+private:
+    bool m_statusZeigen;
+    bool m_hinweiseAlsFehler;
+};

@@ -1,0 +1,20 @@
+# Shared by the end-to-end scripts: a temporary folder removed at exit, and two checks that
+# report a failure and remember it in $fehler (the script's exit code).
+ordner=$(mktemp -d)
+trap 'rm -rf "$ordner"' EXIT
+fehler=0
+
+pruefe() {  # name, expected exit code, command...
+    local name=$1 erwartet=$2
+    shift 2
+    "$@" > "$ordner/ausgabe" 2> "$ordner/fehler"
+    local rc=$?
+    if [ "$rc" -ne "$erwartet" ]; then
+        echo "FEHLER $name: Exit-Code $rc statt $erwartet"; cat "$ordner/ausgabe" "$ordner/fehler"; fehler=1
+    fi
+}
+enthaelt() {  # name, file, text
+    if ! grep -qF -- "$3" "$2"; then
+        echo "FEHLER $1: '$3' fehlt in"; cat "$2"; fehler=1
+    fi
+}
