@@ -240,17 +240,8 @@ int CSchnelleUmverteilung::suche(int index) {
     }
     bool gefunden = false;
     int bestes = kMaxWert;
-    // Bounds only once a complete choice exists (until then every trial matters), and only
-    // where the subtree is large enough to pay for computing them.
-    const bool mitSchranke = m_schranke && m_kollegiat->wert != kMaxWert;
-    const long long basis = mitSchranke ? wertOhneWahlenAb(index) + eintrag.restZuwachs : 0;
     for (int k = eintrag.ersterKandidat; k < eintrag.kandidatEnde; ++k) {
         const int kurs = m_fachKandidaten[static_cast<size_t>(k)];
-        if (mitSchranke &&
-            basis + m_kandidatZuwachs[static_cast<size_t>(eintrag.zuwachsAnfang + k - eintrag.ersterKandidat)] >
-                m_kollegiat->wert) {
-            continue;
-        }
         if (!passt(kurs)) {
             continue;
         }
@@ -268,6 +259,84 @@ int CSchnelleUmverteilung::suche(int index) {
         }
     }
     return gefunden ? bestes : -1;
+}
+
+long long CSchnelleUmverteilung::schranke(const Eintrag& eintrag, long long basis, int k) const {
+    return basis + m_kandidatZuwachs[static_cast<size_t>(eintrag.zuwachsAnfang + k - eintrag.ersterKandidat)];
+}
+
+void CSchnelleUmverteilung::sucheMinimum(int index) {
+    if (m_daten.suchSchritt()) {
+        m_abgebrochen = true;
+        return;
+    }
+    if (index == static_cast<int>(m_eintraege.size())) {
+        m_bestes = std::min<long long>(m_bestes, wert());
+        return;
+    }
+    Eintrag& eintrag = m_eintraege[static_cast<size_t>(index)];
+    if (eintrag.modus != Modus::Waehlen) {
+        const bool mitSchienen = eintrag.modus == Modus::Behalten;
+        if (mitSchienen && !passt(eintrag.aktuell)) {
+            return;
+        }
+        belege(eintrag.aktuell, mitSchienen);
+        sucheMinimum(index + 1);
+        if (mitSchienen) {
+            belege(eintrag.aktuell, false);
+        }
+        return;
+    }
+    // A subtree whose bound reaches the best value found cannot lower it. Until a complete
+    // choice is known nothing is cut, so that without one the trials are the reference's.
+    const bool schneiden = m_bestes != kMaxWert;
+    const long long basis = schneiden ? wertOhneWahlenAb(index) + eintrag.restZuwachs : 0;
+    for (int k = eintrag.ersterKandidat; k < eintrag.kandidatEnde && !m_abgebrochen; ++k) {
+        const int kurs = m_fachKandidaten[static_cast<size_t>(k)];
+        if ((schneiden && schranke(eintrag, basis, k) >= m_bestes) || !passt(kurs)) {
+            continue;
+        }
+        belege(kurs, true);
+        setze(eintrag, kurs);
+        sucheMinimum(index + 1);
+        belege(kurs, false);
+    }
+}
+
+bool CSchnelleUmverteilung::sucheLetzteBeste(int index, long long ziel) {
+    if (index == static_cast<int>(m_eintraege.size())) {
+        return wert() == ziel;
+    }
+    Eintrag& eintrag = m_eintraege[static_cast<size_t>(index)];
+    if (eintrag.modus != Modus::Waehlen) {
+        eintrag.bester = eintrag.aktuell;
+        const bool mitSchienen = eintrag.modus == Modus::Behalten;
+        if (mitSchienen && !passt(eintrag.aktuell)) {
+            return false;
+        }
+        belege(eintrag.aktuell, mitSchienen);
+        const bool gefunden = sucheLetzteBeste(index + 1, ziel);
+        if (mitSchienen) {
+            belege(eintrag.aktuell, false);
+        }
+        return gefunden;
+    }
+    const long long basis = wertOhneWahlenAb(index) + eintrag.restZuwachs;
+    for (int k = eintrag.kandidatEnde - 1; k >= eintrag.ersterKandidat; --k) {
+        const int kurs = m_fachKandidaten[static_cast<size_t>(k)];
+        if (schranke(eintrag, basis, k) > ziel || !passt(kurs)) {
+            continue;
+        }
+        belege(kurs, true);
+        setze(eintrag, kurs);
+        const bool gefunden = sucheLetzteBeste(index + 1, ziel);
+        belege(kurs, false);
+        if (gefunden) {
+            eintrag.bester = kurs;
+            return true;
+        }
+    }
+    return false;
 }
 
 SCHNELL_INLINE long long CSchnelleUmverteilung::beitragBei(const Kurs& eintrag, int teilnehmer) const {
@@ -332,6 +401,28 @@ bool CSchnelleUmverteilung::schrankeMoeglich() {
         }
     }
     return true;
+}
+
+long long CSchnelleUmverteilung::wertDerJetzigenWahl() {
+    // A leaf of the search: every choosing entry on one of its candidates, and all rails apart.
+    bool gueltig = true;
+    for (const Eintrag& eintrag : m_eintraege) {
+        const bool mitSchienen = eintrag.modus == Modus::Behalten || eintrag.modus == Modus::Waehlen;
+        if (eintrag.modus == Modus::Waehlen) {
+            const auto anfang = m_fachKandidaten.begin() + eintrag.ersterKandidat;
+            const auto ende = m_fachKandidaten.begin() + eintrag.kandidatEnde;
+            gueltig = gueltig && std::find(anfang, ende, eintrag.aktuell) != ende;
+        }
+        if (!gueltig || (mitSchienen && !passt(eintrag.aktuell))) {
+            gueltig = false;
+            break;
+        }
+        if (mitSchienen) {
+            belege(eintrag.aktuell, true);
+        }
+    }
+    std::fill(m_belegt.begin(), m_belegt.end(), 0);
+    return gueltig ? wert() : kMaxWert;
 }
 
 void CSchnelleUmverteilung::bereiteSchrankeVor() {
@@ -437,14 +528,30 @@ int CSchnelleUmverteilung::verteileKollegiat(CPLN_O_Kollegiat& kollegiat) {
     }
     bereiteKollegiatVor(kollegiat);
     m_schranke = schrankeMoeglich();
+    m_obergrenze = kMaxWert;
     if (m_schranke) {
         bereiteSchrankeVor();
+        m_obergrenze = wertDerJetzigenWahl();
     }
     kollegiat.setzeWerteZurueck();
     kollegiat.wert = kMaxWert;
     m_daten.suchSchritt();
     m_start = m_uhr;
-    const int ergebnis = suche(0);
+    int ergebnis = -1;
+    if (m_schranke) {
+        // The smallest value first, then the last complete choice with it in the reference's
+        // order: the one the reference keeps (an equal later choice replaces an earlier one).
+        m_bestes = m_obergrenze;
+        m_abgebrochen = false;
+
+        sucheMinimum(0);
+        if (!m_abgebrochen && m_bestes != kMaxWert) {
+            ergebnis = static_cast<int>(m_bestes);
+            sucheLetzteBeste(0, m_bestes);
+        }
+    } else {
+        ergebnis = suche(0);
+    }
     kollegiat.wert = ergebnis;
 
     if (ergebnis == -1) {

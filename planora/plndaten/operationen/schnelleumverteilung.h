@@ -23,9 +23,12 @@ class CPLN_O_Schiene;
 // - a lower bound of the value below each choice: the student's remaining choices change the
 //   value independently of each other (their candidate courses are distinct), so the value of
 //   any completion is at least the value without them plus, for each, its cheapest candidate.
-//   A candidate whose bound exceeds the best value found is skipped: it cannot become the
-//   choice, because only an equal or smaller value replaces the best. (Students with an
-//   enrolment without a subject are searched in full: each visit reports it.)
+//   The reference keeps the last complete choice with the smallest value; the fast engine
+//   finds that value first (cutting every subtree whose bound reaches the best found, starting
+//   from the student's present courses when they are a valid choice), then walks the
+//   reference's order backwards and stops at the first choice with that value. Without any
+//   valid choice nothing is cut, so the courses of the last trial are the reference's.
+//   (Students with an enrolment without a subject are searched in full: each visit reports it.)
 // The model is written only when a student's search has ended: the best courses (or, after a
 // failure, the courses of the last trial) are set in the order the reference would set them,
 // so that participant lists come out in the same order too.
@@ -93,6 +96,13 @@ private:
     // Whether each course of a choosing entry (its candidates and its course at the start)
     // belongs to that entry alone: then the choices change the value independently.
     bool schrankeMoeglich();
+    long long schranke(const Eintrag& eintrag, long long basis, int k) const;
+
+    // The bounded search in two passes: the smallest value of a complete choice, then the last
+    // complete choice with that value, found by walking the reference's order backwards.
+    void sucheMinimum(int index);
+    bool sucheLetzteBeste(int index, long long ziel);
+    long long wertDerJetzigenWahl();
     void bereiteSchrankeVor();
     long long beitragBei(const Kurs& kurs, int teilnehmer) const;
     // The value with the choosing entries from `index` on taken out of their courses.
@@ -111,6 +121,12 @@ private:
     CPLN_O_Kollegiat* m_kollegiat = nullptr;
     long long m_uhr = 0;
     bool m_schranke = false;  // bound pruning allowed for this student
+    // The value of the student's present courses when they are a collision-free choice of the
+    // search: no better choice can be worse, so bounds prune from the first step.
+    long long m_obergrenze = kMaxWert;
+    long long m_bestes = kMaxWert;
+
+    bool m_abgebrochen = false;
     std::vector<int> m_gesehenUm;   // per course: the student for whom it was last seen
     std::vector<int> m_besitzer;    // per course: the entry of that student it belongs to
     int m_kollegiatNummer = 0;
