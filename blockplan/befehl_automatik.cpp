@@ -33,6 +33,7 @@ struct Optionen {
     int uebernahmeRang = 0;
     std::string ziel;
     bool json = false;
+    std::string maschine = "fast";
 };
 
 struct Vorschlag {
@@ -152,6 +153,7 @@ int fuehreAus(const Optionen& optionen) {
         findeSchiene(daten, name).markiert = 1;
     }
     setzeOptionen(daten, optionen);
+    setzeMaschine(daten, optionen.maschine);
 
     CPLN_Automatik& automatik = daten.automatik();
     if (!optionen.json && isatty(fileno(stderr)) != 0) {
@@ -244,5 +246,6 @@ void registriereAutomatik(CLI::App& app, int& ergebnis) {
                            ->check(CLI::Range(1, 99));
     befehl->add_option("--save", optionen.ziel, "Nach der Übernahme unter diesem Namen speichern")->needs(uebernahme);
     befehl->add_flag("--json", optionen.json, "Ergebnis als JSON");
+    fuegeMaschinenOptionHinzu(*befehl, optionen.maschine);
     befehl->callback([&ergebnis] { ergebnis = fuehreAus(optionen); });
 }

@@ -14,16 +14,19 @@ void registriereNeuVerteilen(CLI::App& app, int& ergebnis) {
     static std::string modus = "all";
     static std::string ziel;
     static bool json = false;
+    static std::string maschine = "fast";
     befehl->add_option("FILE", datei, "Block-Datenbank (.MDB)")->required();
     befehl->add_option("--mode", modus, "Tauschmodus: all (Alle), subject (Nur im Fach), move (Verschieben)")
         ->check(CLI::IsMember(tauschModusNamen()))
         ->capture_default_str();
     befehl->add_option("--save", ziel, "Ergebnis unter diesem Namen speichern (nur bei Erfolg)");
     befehl->add_flag("--json", json, "Ergebnis als JSON");
+    fuegeMaschinenOptionHinzu(*befehl, maschine);
     befehl->callback([&ergebnis] {
         Sitzung sitzung;
         sitzung.oeffne(datei);
         CPLN_Daten& daten = sitzung.daten();
+        setzeMaschine(daten, maschine);
         daten.setzeTauschModus(tauschModus(modus));
         const bool erfolg = CPLN_Umverteilung(daten).neuVerteilen() == 1;
         const int wert = aktuellerKurswert(daten);

@@ -18,6 +18,7 @@ void registrierePlatzieren(CLI::App& app, int& ergebnis) {
     static bool leise = false;
     static std::string ziel;
     static bool json = false;
+    static std::string maschine = "fast";
     befehl->add_option("FILE", datei, "Block-Datenbank (.MDB)")->required();
     befehl->add_option("COURSE", kursName, "Kursname")->required();
     befehl->add_option("RAIL", schienenName, "Kurzname der Zielschiene")->required();
@@ -28,10 +29,12 @@ void registrierePlatzieren(CLI::App& app, int& ergebnis) {
     befehl->add_flag("--quiet-collisions", leise, "Bei Kollisionen keine Namen nennen");
     befehl->add_option("--save", ziel, "Ergebnis unter diesem Namen speichern (nur wenn angenommen)");
     befehl->add_flag("--json", json, "Ergebnis als JSON");
+    fuegeMaschinenOptionHinzu(*befehl, maschine);
     befehl->callback([&ergebnis] {
         Sitzung sitzung;
         sitzung.oeffne(datei);
         CPLN_Daten& daten = sitzung.daten();
+        setzeMaschine(daten, maschine);
         CPLN_O_Kurs& kurs = findeKurs(daten, kursName);
         CPLN_O_Schiene& schiene = findeSchiene(daten, schienenName);
         CPLN_O_Schiene* von = vonName.empty() ? nullptr : &findeSchiene(daten, vonName);

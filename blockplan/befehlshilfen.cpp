@@ -1,5 +1,7 @@
 #include "befehlshilfen.h"
 
+#include <CLI/CLI.hpp>
+
 #include <iostream>
 #include <sstream>
 
@@ -40,6 +42,16 @@ int tauschModus(const std::string& name) {
         return kTauschNurImFach;
     }
     return name == "move" ? kTauschVerschieben : kTauschAlle;
+}
+
+void fuegeMaschinenOptionHinzu(CLI::App& befehl, std::string& maschine) {
+    befehl.add_option("--engine", maschine, "Rechenweg: fast (Vorgabe) oder reference (die einfache Form zum Vergleich)")
+        ->check(CLI::IsMember({"fast", "reference"}))
+        ->capture_default_str();
+}
+
+void setzeMaschine(CPLN_Daten& daten, const std::string& maschine) {
+    daten.maschine = maschine == "reference" ? Maschine::Referenz : Maschine::Schnell;
 }
 
 std::vector<std::string> zeilenAusKern(const std::string& cp1252) {

@@ -5,6 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+namespace CLI {
+class App;
+}
 class CPLN_Daten;
 class CPLN_O_Kurs;
 class CPLN_O_Schiene;
@@ -16,6 +19,10 @@ CPLN_O_Schiene& findeSchiene(CPLN_Daten& daten, const std::string& nameUtf8);
 // "all", "subject", "move" -> the swap mode numbers.
 int tauschModus(const std::string& name);
 const std::vector<std::string>& tauschModusNamen();
+// "--engine fast|reference" for the planning commands; the answer goes into CPLN_Daten::maschine.
+void fuegeMaschinenOptionHinzu(CLI::App& befehl, std::string& maschine);
+void setzeMaschine(CPLN_Daten& daten, const std::string& maschine);
+
 // The lines of a message area text (UTF-8).
 std::vector<std::string> zeilenAusKern(const std::string& cp1252);
 // The course-size value of the plan as it stands (placements counted first).

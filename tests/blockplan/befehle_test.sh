@@ -35,6 +35,10 @@ cmp -s "$ordner/a.txt" "$ordner/g.txt" || { echo "FEHLER: gespeicherte Datei lis
 pruefe "redistribute" 0 "$blockplan" redistribute "$ordner/A.MDB" --json
 enthaelt "redistribute" "$ordner/ausgabe" '"ok": true'
 enthaelt "redistribute" "$ordner/ausgabe" '"collisions": 0'
+# The reference form and the fast engine answer alike.
+"$blockplan" redistribute "$ordner/A.MDB" --json --engine reference > "$ordner/referenz.json"
+"$blockplan" redistribute "$ordner/A.MDB" --json --engine fast > "$ordner/schnell.json"
+cmp -s "$ordner/referenz.json" "$ordner/schnell.json" || { echo "FEHLER: --engine reference und fast weichen ab"; fehler=1; }
 pruefe "redistribute move" 0 "$blockplan" redistribute "$ordner/A.MDB" --mode move --save "$ordner/V.MDB"
 enthaelt "redistribute move" "$ordner/ausgabe" "Neu verteilt."
 offen=$("$blockplan" info "$ordner/A.MDB" | sed -n 's/^Noch zu setzen: //p' | tr ' ' ',')
