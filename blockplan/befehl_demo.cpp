@@ -21,10 +21,7 @@ void registriereDemo(CLI::App& app, int& ergebnis) {
         ->capture_default_str();
     befehl->add_flag("--force", ueberschreiben, "Eine vorhandene Datei ersetzen");
     befehl->callback([&ergebnis] {
-        std::error_code fehler;
-        if (std::filesystem::exists(std::filesystem::u8path(ziel), fehler) && !ueberschreiben) {
-            throw Eingabefehler("Die Datei " + ziel + " gibt es schon (--force ersetzt sie).");
-        }
+        pruefeZielFrei(ziel, ueberschreiben);
         Sitzung sitzung;
         erzeugeDemoSchule(sitzung.daten(), saat, schueler);
         sitzung.speichere(ziel);

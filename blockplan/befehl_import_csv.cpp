@@ -71,10 +71,7 @@ void registriereImportCsv(CLI::App& app, int& ergebnis) {
         ->required();
     befehl->add_flag("--force", ueberschreiben, "Eine vorhandene Datei ersetzen");
     befehl->callback([&ergebnis] {
-        std::error_code fehler;
-        if (std::filesystem::exists(std::filesystem::u8path(ziel), fehler) && !ueberschreiben) {
-            throw Eingabefehler("Die Datei " + ziel + " gibt es schon (--force ersetzt sie).");
-        }
+        pruefeZielFrei(ziel, ueberschreiben);
         Sitzung sitzung;
         CCsvImport import(sitzung.daten());
         try {

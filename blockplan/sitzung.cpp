@@ -13,6 +13,13 @@ namespace fs = std::filesystem;
 
 void KonsolenHinweis::zeige(std::string_view text) { konsole::fehler(konsole::ausKern(text)); }
 
+void pruefeZielFrei(const std::string& zielUtf8, bool ueberschreiben) {
+    std::error_code fehler;
+    if (!ueberschreiben && fs::exists(fs::u8path(zielUtf8), fehler)) {
+        throw Eingabefehler("Die Datei " + zielUtf8 + " gibt es schon (--force ersetzt sie).");
+    }
+}
+
 std::string kernText(const std::string& utf8) { return zeichensatz::utf8NachCp1252(utf8); }
 
 Sitzung::Sitzung() {

@@ -45,6 +45,9 @@ private:
     std::unique_ptr<CPLN_Daten> m_daten;
 };
 
+// Refuses (Eingabefehler) a target file that exists, unless the user asked to replace it.
+void pruefeZielFrei(const std::string& zielUtf8, bool ueberschreiben);
+
 // The program's own path (argv[0]), to find the folder of the data path file.
 void setzeProgrammPfad(const char* argv0);
 
