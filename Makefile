@@ -7,7 +7,7 @@ BUILD_TSAN ?= build-tsan
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_GEN  := -G Ninja
 
-.PHONY: all setup build run test test-asan test-tsan bench clean
+.PHONY: all setup build run test test-asan test-tsan bench clean screenshots
 
 all: build
 
@@ -23,6 +23,10 @@ run: build
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Pictures of every window on the demo data in $(BUILD)/bilder/ (offscreen, no display needed).
+screenshots: build
+	@scripts/bilder.sh $(BUILD)
 
 # Tests under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-asan: setup
