@@ -42,7 +42,7 @@ constexpr int kMaxSchienenStunden = 6;
 constexpr const char* kGkStundenOhneKurs = "3";
 
 std::string wertIn(const CCsvLeser& datei, int zeile, std::optional<int> spalte) {
-    return spalte ? getrimmt(datei.wert(zeile, *spalte)) : std::string();
+    return spalte ? ohneLeerzeichen(datei.wert(zeile, *spalte)) : std::string();
 }
 
 bool nurZiffern(std::string_view text) {
@@ -294,7 +294,7 @@ void CCsvImport::legeSchuleAn(const fs::path& ordner) {
     if (!normal.has_filename()) {
         normal = normal.parent_path();
     }
-    std::string name = getrimmt(zeichensatz::ausDateiPfad(normal.filename()));
+    std::string name = ohneLeerzeichen(zeichensatz::ausDateiPfad(normal.filename()));
     if (name.empty() || name == "." || name == "..") {
         name = "Import";
     }

@@ -41,7 +41,7 @@ std::string mitEndNummer(std::string_view text, size_t laenge) {
 CKurzNamen::CKurzNamen(int laenge, Kuerzung kuerzung) : m_laenge(laenge < 1 ? 1 : laenge), m_kuerzung(kuerzung) {}
 
 void CKurzNamen::melde(std::string_view name) {
-    std::string getrimmterName = getrimmt(name);
+    std::string getrimmterName = ohneLeerzeichen(name);
     if (getrimmterName.empty() || m_formen.contains(getrimmterName)) {
         return;
     }
@@ -96,7 +96,7 @@ std::string CKurzNamen::leiteAb(const std::string& name) const {
 
 const std::string& CKurzNamen::form(std::string_view name) const {
     static const std::string leer;
-    const auto gefunden = m_formen.find(getrimmt(name));
+    const auto gefunden = m_formen.find(ohneLeerzeichen(name));
     return gefunden == m_formen.end() ? leer : gefunden->second;
 }
 

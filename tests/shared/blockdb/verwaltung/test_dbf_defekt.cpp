@@ -100,7 +100,7 @@ class DbfDatei : public Testordner {};
 TEST_F(DbfDatei, FehlendeUndBeschaedigteDatei) {
     EXPECT_EQ(fehlerVon([&] { DbfTabelle::lade(pfad("fehlt.dbf")); }).first,
               blockdb::kFehlerDateiNichtGefunden);
-    EXPECT_EQ(fehlerVon([&] { DbfTabelle::lade(m_ordner.string()); }).first,
+    EXPECT_EQ(fehlerVon([&] { DbfTabelle::lade(m_ordner.pfad().string()); }).first,
               blockdb::kFehlerKeinZugriff);
     schreibeDatei(pfad("kaputt.dbf"), gueltig().substr(0, 100));
     const auto [nummer, text] = fehlerVon([&] { DbfTabelle::lade(pfad("kaputt.dbf")); });
