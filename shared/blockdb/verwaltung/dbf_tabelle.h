@@ -59,7 +59,8 @@ public:
     // Rows where all conditions of one group hold, for any of the groups (an OR of ANDs).
     // Values compare as texts: a character field equals a value when it equals the value
     // padded with blanks or trimmed of trailing blanks; numbers compare by their decimal text.
-    // (So texts compare without their trailing blanks, byte for byte, case counting; a number
+    // (So texts compare without their trailing blanks, ASCII letters without regard to case as
+    // in the Block database, every other byte as it is; a number
     // field's text and the value compare without blanks around them; a null value equals
     // nothing. A group without conditions holds for every row.) An unknown field:
     // kFehlerFeldUnbekannt.

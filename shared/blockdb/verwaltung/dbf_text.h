@@ -41,6 +41,20 @@ inline bool gleichOhneGross(std::string_view a, std::string_view b) {
     return true;
 }
 
+// Values compare as the Block database's text fields do (SQLite's NOCASE): ASCII letters
+// without case, every other byte as it is.
+inline bool gleichOhneAsciiGross(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (gross(a[i]) != gross(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
 inline std::string_view ohneEndLeer(std::string_view text) {
     const auto ende = text.find_last_not_of(' ');
     return ende == std::string_view::npos ? std::string_view() : text.substr(0, ende + 1);

@@ -145,6 +145,10 @@ INSTANTIATE_TEST_SUITE_P(
                           {"KO2024", "FA24D", "L", "-", "-"}, "K5", "", ""},
         VorbesetzungsFall{"S sucht K-Kurse", {lk11("K5", "2D1"), gk11("K1", "2d1")},
                           {"KO2024", "FA24D", "S", "-", "-"}, "K1", "", ""},
+        // The course kind compares without case, as the engine's queries compared it.
+        VorbesetzungsFall{"Kursart klein geschrieben",
+                          {{"K9", "2d9", "000024", "11", "k", {"FA24D", "FA24D", "", ""}}},
+                          {"KO2024", "FA24D", "S", "-", "-"}, "K9", "", ""},
         VorbesetzungsFall{"Ziffer des ersten Jahres", kZweiGk12, {"KO2023", "FA23D", "C", "V2", "-"}, "V2", "K4", ""},
         VorbesetzungsFall{"Ziffer ohne passenden Kurs", kZweiGk12, {"KO2023", "FA23D", "C", "V3", "-"}, "V3", "K3", ""},
         VorbesetzungsFall{"Ziffer 0 ohne Vorzug", {vorjahr("V1", "2d10"), gk12("K3", "3d1"), gk12("K4", "3d10")},
