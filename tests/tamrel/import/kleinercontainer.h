@@ -22,6 +22,8 @@ struct KleinerContainer {
     // sign (LE0003, LE0004) and two more blocks of this year without short name (BL0005,
     // BL0006), nulls in their unique fields.
     bool mitNulls = false;
+    // A third teacher whose short sign differs from the second one's only in case.
+    bool doppeltesKuerzel = false;
 
     void schreibe(const std::string& ordner) const {
         using blockdb::DbfFeld;
@@ -51,6 +53,9 @@ struct KleinerContainer {
         };
         std::vector<std::vector<Wert>> lehrer = {{t("LE0001"), t("KÄS"), t("Jörg Kästner")},
                                                  {t("LE0002"), t("WEI"), t("Dr. Sabine Weiß")}};
+        if (doppeltesKuerzel) {
+            lehrer.push_back({t("LE0005"), t("wei"), t("Klara Weinert")});
+        }
         if (mitNulls) {
             lehrer.push_back({t("LE0003"), Wert(), t("Neu an der Schule")});
             lehrer.push_back({t("LE0004"), Wert(), t("Referendarin")});

@@ -195,6 +195,18 @@ TEST_F(Import, NullsInEindeutigenFeldernBleibenNull) {
     }
 }
 
+// Short signs are one when they differ only in case; the refusal says where and what.
+TEST_F(Import, DoppelterSchluesselNenntTabelleIndexUndWert) {
+    KleinerContainer container;
+    container.doppeltesKuerzel = true;
+    bereite(container, {"2024", "2023"});
+    EXPECT_FALSE(importiere().erfolgreich);
+    EXPECT_EQ(dialoge.hinweise,
+              (std::vector<std::string>{"Kurs- und Blockbildung|Fehler beim Import (Lehrer): Doppelter Wert im "
+                                        "eindeutigen Index LE_KUERZ_I der Tabelle lehrer: LE_KUERZ = \"wei \"."}));
+    EXPECT_TRUE(spalte(datei(), "lehrer", "LE_VFP_ID").empty());
+}
+
 TEST_F(Import, FehlendeTabelleBeendetDenImport) {
     KleinerContainer container;
     container.ohneDatei = {"beleg_gk"};
