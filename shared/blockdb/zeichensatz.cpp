@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #if defined(_WIN32)
+#define NOMINMAX
+#define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 #elif defined(__GLIBC__)
 #include <iconv.h>
