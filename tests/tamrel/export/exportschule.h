@@ -159,7 +159,8 @@ inline void schreibeDatei(const std::filesystem::path& datei, const std::string&
     std::ofstream(datei, std::ios::binary) << inhalt;
 }
 
-// The expected export files of a case: erwartet/<case>/MERAT.* beside this header.
+// The expected export files of a case: erwartet/<case>/MERAT.* beside this header. The build
+// names the folder absolutely (__FILE__ may be relative, for example under a compiler cache).
 inline std::filesystem::path erwartetOrdner(const std::string& fall) {
-    return std::filesystem::path(__FILE__).parent_path() / "erwartet" / fall;
+    return std::filesystem::path(EXPORT_ERWARTET) / fall;
 }
