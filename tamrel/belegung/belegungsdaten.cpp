@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "blockdb/datenbank.h"
+#include "tamrel/belegung/jahresplatz.h"
 #include "tamrel/glkub.h"
 #include "tamrel/vorbesetzung/suchekurse.h"
 #include "tools/utility.h"
@@ -13,17 +14,6 @@ using blockdb::Wert;
 using Art = blockdb::Datensatzgruppe::Art;
 
 namespace {
-
-// The slot of a cohort's current year, the year group its courses carry, the year selector
-// of SucheKurse and the enrolment kinds that take a course in that year.
-struct Jahresplatz {
-    const char* feld;
-    const char* jahrgangsstufe;
-    const char* jahr;
-    std::string_view arten;
-};
-constexpr Jahresplatz kErstesJahr = {"BG_KS_ID_12", "11", "12", "LASCX"};
-constexpr Jahresplatz kZweitesJahr = {"BG_KS_ID_13", "12", "13", "LBSCX"};
 
 std::string kennung(const std::string& text) { return ohneEndLeer(text); }
 
@@ -207,11 +197,9 @@ namespace {
 BelegungsZeile schreibeFach(Datenbank& datenbank, Datensatzgruppe& belegung, const std::string& schuljahrText,
                             const std::string& schuljahrId, const std::string& kursphase,
                             const std::string& neuesFach, const std::string& art) {
-    const int startJahr = fuehrendeZahl(linkerTeil(schuljahrText, 4));
-    const int phase = fuehrendeZahl(kursphase);
-    const Jahresplatz* platz = phase == startJahr ? &kErstesJahr : phase == startJahr - 1 ? &kZweitesJahr : nullptr;
+    const Jahresplatz* platz = JahresplatzVon(kursphase, schuljahrText);
     std::optional<std::string> kurs;
-    if (platz != nullptr && platz->arten.find(art) != std::string_view::npos) {
+    if (platz != nullptr && platz->nimmtKurs(art)) {
         const std::string kursArt = art == "L" ? "L" : "K";
         KursKandidaten kandidaten;
         if (SucheKurse(datenbank, schuljahrId, neuesFach, kursArt, platz->jahrgangsstufe, platz->jahr, kandidaten) ||
