@@ -138,6 +138,8 @@ CErzKuB::CErzKuB(QWidget* eltern, CTamrelZustand& zustand, CFensterDialoge& dial
     connect(m_importieren, &QPushButton::clicked, this, &CErzKuB::importieren);
     connect(m_abbruch, &QPushButton::clicked, this, &CErzKuB::reject);
 
+    m_vorherOrdner = m_zustand.datenOrdner;
+    m_vorherDatei = m_zustand.datenDatei;
     m_zustand.datenOrdner = vorschlagsOrdner();
     m_zustand.datenDatei = "BB.MDB";
     m_zustand.verwaltungsPfad = LiesVerwaltungsPfad(m_zustand.meratIni);
@@ -274,8 +276,6 @@ void CErzKuB::importieren() {
     auswahl.schuljahrId = m_zustand.schuljahrId;
     auswahl.vorjahrId = VorjahrId(m_schuljahrEintraege, auswahl.schuljahrText);
 
-    const std::string vorherOrdner = m_zustand.datenOrdner;
-    const std::string vorherDatei = m_zustand.datenDatei;
     const TclasskStand vorherTclassk = TclasskStand::von(m_tclasskOrdner);
     if (!frageDatenbankName()) {
         return;
@@ -299,8 +299,8 @@ void CErzKuB::importieren() {
     }
     // The failed file is not the current one: the one before stays, and TCLASSK names it.
     vorherTclassk.stelleWiederHer(m_tclasskOrdner);
-    m_zustand.datenOrdner = vorherOrdner;
-    m_zustand.datenDatei = vorherDatei;
+    m_zustand.datenOrdner = m_vorherOrdner;
+    m_zustand.datenDatei = m_vorherDatei;
     m_tabelle->setText(QStringLiteral("Import fehlgeschlagen"));
 }
 

@@ -64,6 +64,8 @@ private:
     std::string m_tclasskOrdner;
     std::unique_ptr<blockdb::VerwaltungsContainer> m_container;
     std::vector<std::string> m_schuljahrEintraege;
+    std::string m_vorherOrdner;  // the data file before the window opened
+    std::string m_vorherDatei;
     QString m_ergebnis;
 
     QLabel* m_pfad;
