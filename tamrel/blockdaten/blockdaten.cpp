@@ -28,6 +28,12 @@ std::string stundenText(const Wert& wert) {
     return std::holds_alternative<std::monostate>(wert) ? std::string() : std::to_string(blockdb::alsZahl(wert));
 }
 
+// The fields of the current row as the editor shows them: texts without the blanks that fixed
+// width administration fields pad them with.
+BlockFelder gezeigt(const Datensatzgruppe& block) {
+    return {ohneEndLeer(block.text("BL_BEZ")), ohneEndLeer(block.text("BL_NAME")), stundenText(block.feld("BL_STD"))};
+}
+
 // The open block row `blId` of a dynaset; fails with "no current record" when it is gone.
 void oeffneBlock(Datensatzgruppe& block, std::int64_t blId) {
     block.oeffne(Art::Dynaset, kBlockZeile, {blId});
@@ -72,7 +78,7 @@ BlockFelder CBlockDaten::felder(std::int64_t blId) const {
     datenbank.oeffne(m_blockDatenbank, false, true);
     Datensatzgruppe block(datenbank);
     oeffneBlock(block, blId);
-    return {block.text("BL_BEZ"), block.text("BL_NAME"), stundenText(block.feld("BL_STD"))};
+    return gezeigt(block);
 }
 
 bool CBlockDaten::istBenutzt(std::int64_t blId) const {
@@ -88,15 +94,15 @@ bool CBlockDaten::schreibe(std::int64_t blId, const BlockFelder& felder) const {
     datenbank.oeffne(m_blockDatenbank, false, false);
     Datensatzgruppe block(datenbank);
     oeffneBlock(block, blId);
-    const BlockFelder gespeichert{block.text("BL_BEZ"), block.text("BL_NAME"), stundenText(block.feld("BL_STD"))};
-    if (gespeichert.name == felder.name && gespeichert.stunden == felder.stunden) {
+    const BlockFelder gespeichert = gezeigt(block);
+    if (gespeichert.name == ohneEndLeer(felder.name) && gespeichert.stunden == felder.stunden) {
         return true;
     }
     if (benutzt(datenbank, block.text("BL_VFP_ID"))) {
         return false;
     }
     block.edit();
-    block.setzeFeld("BL_NAME", textOderNull(felder.name));
+    block.setzeFeld("BL_NAME", textOderNull(ohneEndLeer(felder.name)));
     block.setzeFeld("BL_STD", stundenOderNull(felder.stunden));
     block.update();
     return true;

@@ -19,7 +19,8 @@ struct BlockEintrag {
     std::string listenText() const;
 };
 
-// The fields the editor shows and edits. Empty texts stand for empty (Null) fields.
+// The fields the editor shows and edits, without trailing blanks. Empty texts stand for empty
+// (Null) fields.
 struct BlockFelder {
     std::string bez;      // BL_BEZ
     std::string name;     // BL_NAME
@@ -48,8 +49,9 @@ public:
     // (without trailing blanks). A block without identifier is named by none.
     bool istBenutzt(std::int64_t blId) const;
 
-    // Writes name and hours of an existing block back, and only what differs from the file,
-    // so that showing a block never changes it. Refused for a used block (false).
+    // Writes title and hours of an existing block back, and only when they differ from the
+    // file (trailing blanks aside), so that showing a block never changes it. Refused for a
+    // used block (false).
     bool schreibe(std::int64_t blId, const BlockFelder& felder) const;
 
     // Why a new block cannot be stored ("" when it can): an empty name, or a name that another

@@ -37,9 +37,11 @@ public:
     QLabel* fussZeile() const { return m_fuss; }
     bool neuerBlock() const { return m_neuModus; }
 
+    // Closing writes the shown block back, as "&Schließen" does.
+    void reject() override;
+
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
-    void reject() override;
 
 private:
     void lade();

@@ -147,6 +147,20 @@ TEST(BlockDaten, SchreibtNurWasSichAendert) {
     EXPECT_EQ(daten.felder(2), (BlockFelder{"GK1", "", ""}));
 }
 
+// Imported blocks carry the blanks of the administration's fixed-width fields.
+TEST(BlockDaten, AufgefuellteFelderWerdenOhneLeerzeichenGezeigt) {
+    TestBlockDatei datei;
+    Felder aufgefuellt = block("000024", "GK1   ", 1, "     1");
+    aufgefuellt.push_back({"BL_NAME", s("Grundkurse 1" + std::string(18, ' '))});
+    legeAn(datei, {aufgefuellt});
+    const CBlockDaten daten(datei.pfad());
+    EXPECT_EQ(daten.felder(1), (BlockFelder{"GK1", "Grundkurse 1", ""}));
+    ASSERT_TRUE(daten.schreibe(1, daten.felder(1)));
+    EXPECT_EQ(datei.inhalt("block").at(0), "BL_SCHJ=000024|BL_BEZ=GK1   |BL_NAME=Grundkurse 1" + std::string(18, ' ') +
+                                               "|BL_SORT=1|BL_STD=|BL_VFP_ID=     1|BL_FIX=|");
+    EXPECT_EQ(daten.bloecke().at(0).listenText(), "GK1             1");
+}
+
 TEST(BlockDaten, BenutzterBlockBleibtWieErIst) {
     TestBlockDatei datei;
     // The placement names block 2 with trailing blanks cut off by its writer.
