@@ -99,17 +99,6 @@ bool gkFach(const std::string& beleg) {
     return !getrimmt.empty() && getrimmt != "L";
 }
 
-std::string fachBeleg(Datenbank& datenbank, const std::string& fachId) {
-    Datensatzgruppe fach(datenbank);
-    fach.oeffne(Art::Dynaset, "SELECT FA_BELEG FROM fachang WHERE rtrim(FA_VFP_ID) = ? ORDER BY rowid",
-                {kennung(fachId)});
-    if (fach.anzahl() == 0) {
-        return {};
-    }
-    fach.moveFirst();
-    return fach.text("FA_BELEG");
-}
-
 BelegungsAenderung abgelehnt(std::string meldung) { return {false, std::move(meldung), {}}; }
 
 }  // namespace
@@ -256,19 +245,9 @@ BelegungsAenderung CBelegungsDaten::aendereGkFach(const std::string& kursphase, 
     if (fachAnderweitigBelegt(datenbank, belegung.text("BG_KO_ID"), neuesFach, bgId)) {
         return abgelehnt(fachBelegtText());
     }
-    const std::vector<std::string> angeboten = arten(fachBeleg(datenbank, neuesFach));
-    const std::string bisher = belegung.text("BG_ART");
-    std::string art;
-    for (const std::string& kandidat : angeboten) {
-        if (kandidat == bisher && kandidat != "L") {
-            art = kandidat;
-            break;
-        }
-        if (art.empty() && kandidat != "L") {
-            art = kandidat;
-        }
-    }
-    if (art.empty()) {
+    // The kind is the student's choice of how he takes the subject: the exchange keeps it.
+    const std::string art = belegung.text("BG_ART");
+    if (art == "L") {
         return abgelehnt(artLText());
     }
     return {true, {}, schreibeFach(datenbank, belegung, m_schuljahrText, m_schuljahrId, kursphase, neuesFach, art)};

@@ -73,11 +73,10 @@ public:
     // subject the student already has in another enrolment.
     BelegungsAenderung aendereLkFach(const std::string& kursphase, std::int64_t bgId,
                                      const std::string& neuesFach) const;
-    // Exchanges the subject of a basic-course enrolment. The kind stays when the new subject
-    // offers it, else it becomes the first kind the subject offers other than L; both slots
-    // are emptied and the first basic course of the new subject fills the current year's slot.
-    // Refused for a row without enrolment, for an emptied row and for a subject without a
-    // kind other than L, and for a subject the student already has in another enrolment.
+    // Exchanges the subject of a basic-course enrolment, keeping its kind: both slots are
+    // emptied and the first basic course of the new subject fills the current year's slot.
+    // Refused for a row without enrolment, for an emptied row, for an enrolment of kind L and
+    // for a subject the student already has in another enrolment.
     BelegungsAenderung aendereGkFach(const std::string& kursphase, std::int64_t bgId,
                                      const std::string& neuesFach) const;
     // Changes the kind of a basic-course enrolment; L is refused. Kind B empties the first-year

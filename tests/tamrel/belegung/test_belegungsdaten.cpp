@@ -164,13 +164,14 @@ TEST_P(GrundkursfachTauschen, SchreibtOderLehntAb) {
 INSTANTIATE_TEST_SUITE_P(
     Faelle, GrundkursfachTauschen,
     ::testing::Values(
-        // Ph (S) to G: G offers S, so the kind stays; the first basic course of G.
+        // Ph (S) to G: the kind stays; the first basic course of G.
         GkFall{"Art bleibt", "2024", 3, "FA24G", "", "FA24G|S|KS009|"},
-        // Adam's Ph (C) to D: D offers L, S and C; C stays.
+        // Adam's Ph (C) to D, and to G, which does not offer C: the kind stays all the same.
         GkFall{"Art bleibt neben L", "2024", 8, "FA24D", "", "FA24D|C|KS005|"},
-        // Ph (C) to G: G offers S and B, so the kind becomes S.
-        GkFall{"Erste Art ausser L", "2024", 8, "FA24G", "", "FA24G|S|KS009|"},
-        GkFall{"Nur L", "2024", 8, "FA24M", "Belegungsart L nicht erlaubt!", "FA24P|C||"},
+        GkFall{"Art bleibt ohne Angebot", "2024", 8, "FA24G", "", "FA24G|C|KS009|"},
+        // M has an advanced course only.
+        GkFall{"Ohne Grundkurs", "2024", 8, "FA24M", "", "FA24M|C||"},
+        GkFall{"Belegung der Art L", "2024", 1, "FA24G", "Belegungsart L nicht erlaubt!", "FA24D|L|KS001|"},
         GkFall{"Fach als Leistungskurs belegt", "2024", 3, "FA24D", "Fach bereits belegt!", "FA24P|S|KS003|"},
         // Second year: the first-year slot is emptied, a course of year group 12 fills BG_KS_ID_13.
         GkFall{"Zweites Jahr", "2023", 6, "FA23E", "", "FA23E|C||KS010"},
@@ -195,8 +196,8 @@ TEST_F(Belegungsschule, ArtAendern) {
 TEST_F(Belegungsschule, ArtOhneKursImJahrBekommtKeinen) {
     const CBelegungsDaten daten(zustand());
     ASSERT_TRUE(daten.aendereArt(4, "B").erfolgt);
-    // G offers B, so the kind stays; B takes a course only in the second year, so the
-    // first-year cohort's slot stays empty although G has a course.
+    // B takes a course only in the second year, so the first-year cohort's slot stays empty
+    // although G has a course.
     ASSERT_TRUE(daten.aendereGkFach("2024", 4, "FA24G").erfolgt);
     EXPECT_EQ(zeile(4), "FA24G|B||");
 }
