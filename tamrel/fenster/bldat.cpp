@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -41,6 +42,13 @@ bool aendertText(const QKeyEvent& taste) {
     const QString zeichen = taste.text();
     return !zeichen.isEmpty() && zeichen.at(0).isPrint() &&
            (taste.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0;
+}
+
+// Read-only fields take the window's colour; the style sheet needs a new polish to see it.
+void sperre(QLineEdit* feld, bool gesperrt) {
+    feld->setReadOnly(gesperrt);
+    feld->style()->unpolish(feld);
+    feld->style()->polish(feld);
 }
 
 bool tippt(const QKeyEvent& taste) {
@@ -77,6 +85,8 @@ CBlDat::CBlDat(QWidget* eltern, const CTamrelZustand& zustand, CTamrelDialoge& d
     m_bez->setMaximumWidth(120);
     m_liste->setFont(festbreitenSchrift(10));
     m_fuss->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    // Fields of a block that holds courses look as locked as they are.
+    setStyleSheet(QStringLiteral("QLineEdit[readOnly=\"true\"] { background: palette(window); }"));
     // The buttons of a new block take no focus, so that leaving the name field for them does not
     // check a name that is being thrown away.
     for (QPushButton* knopf : {m_abspeichern, m_abbruch}) {
@@ -195,8 +205,8 @@ void CBlDat::zeigeBlock(int zeile) {
     m_bez->setText(text(felder.bez));
     m_name->setText(text(felder.name));
     m_stunden->setText(text(felder.stunden));
-    m_name->setReadOnly(m_benutzt);
-    m_stunden->setReadOnly(m_benutzt);
+    sperre(m_name, m_benutzt);
+    sperre(m_stunden, m_benutzt);
     m_fuss->setText(zeile < 0 ? QString()
                     : m_benutzt ? QStringLiteral("Der Block %1 enthält Kurse; er lässt sich nicht mehr ändern.")
                                       .arg(text(ohneLeerzeichen(felder.bez)))
@@ -228,8 +238,8 @@ void CBlDat::setzeModus(bool neuerBlock) {
     m_abbruch->setVisible(neuerBlock);
     m_liste->setEnabled(!neuerBlock);
     m_bez->setEnabled(neuerBlock);
-    m_name->setReadOnly(false);
-    m_stunden->setReadOnly(false);
+    sperre(m_name, false);
+    sperre(m_stunden, false);
 }
 
 void CBlDat::neu() {

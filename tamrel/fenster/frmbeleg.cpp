@@ -62,7 +62,11 @@ std::string belegVon(const std::vector<FachEintrag>& faecher, const std::string&
 }  // namespace
 
 CFrmBeleg::CFrmBeleg(QWidget* eltern, const CTamrelZustand& zustand)
-    : QDialog(eltern), m_daten(zustand), m_kohorten(new QComboBox(this)), m_kollegiaten(new QListWidget(this)) {
+    : QDialog(eltern),
+      m_daten(zustand),
+      m_kohorten(new QComboBox(this)),
+      m_kollegiaten(new QListWidget(this)),
+      m_kopf(new QLabel(this)) {
     setWindowTitle(QStringLiteral("Belegungsdaten "));
 
     auto* navigator = new QGroupBox(QStringLiteral("Navigator"), this);
@@ -86,7 +90,10 @@ CFrmBeleg::CFrmBeleg(QWidget* eltern, const CTamrelZustand& zustand)
 
     auto* gkRahmen = new QGroupBox(QStringLiteral("Grundkurse"), this);
     auto* gkInnen = new QWidget;
-    m_gkGitter = new QGridLayout(gkInnen);
+    auto* gkSpalte = new QVBoxLayout(gkInnen);
+    m_gkGitter = new QGridLayout;
+    gkSpalte->addLayout(m_gkGitter);
+    gkSpalte->addStretch();
     m_gkGitter->addWidget(new QLabel(QStringLiteral("Fach"), gkInnen), 0, 1);
     m_gkGitter->addWidget(new QLabel(QStringLiteral("Art"), gkInnen), 0, 2);
     m_gkGitter->addWidget(new QLabel(QStringLiteral("Kurs 12 J"), gkInnen), 0, 3);
@@ -99,7 +106,12 @@ CFrmBeleg::CFrmBeleg(QWidget* eltern, const CTamrelZustand& zustand)
     rollen->setFrameShape(QFrame::NoFrame);
     (new QVBoxLayout(gkRahmen))->addWidget(rollen);
 
+    QFont kopfSchrift = m_kopf->font();
+    kopfSchrift.setPointSizeF(kopfSchrift.pointSizeF() * 1.3);
+    kopfSchrift.setBold(true);
+    m_kopf->setFont(kopfSchrift);
     auto* rechts = new QVBoxLayout;
+    rechts->addWidget(m_kopf);
     rechts->addWidget(lkRahmen);
     rechts->addWidget(gkRahmen, 1);
     auto* anordnung = new QHBoxLayout(this);
@@ -237,6 +249,10 @@ void CFrmBeleg::meldeAenderungen() {
 
 void CFrmBeleg::ladeKollegiat(const std::string& id) {
     m_kollegiat = id;
+    const QListWidgetItem* eintrag = m_kollegiaten->currentItem();
+    m_kopf->setText(id.empty() || eintrag == nullptr
+                        ? QString()
+                        : QStringLiteral("%1 – Jahrgang %2").arg(eintrag->text(), m_kohorten->currentText()));
     KollegiatenBelegungen belegungen;
     if (!id.empty()) {
         try {

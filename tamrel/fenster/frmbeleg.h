@@ -64,6 +64,7 @@ private:
 
     QComboBox* m_kohorten;
     QListWidget* m_kollegiaten;
+    QLabel* m_kopf;  // the student shown
     QGridLayout* m_gkGitter;
     std::vector<Zeile> m_lk;
     std::vector<Zeile> m_gk;

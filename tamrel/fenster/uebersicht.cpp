@@ -1,5 +1,7 @@
 #include "uebersicht.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -14,6 +16,19 @@ namespace {
 QString zeile(const QString& name, const QString& wert) {
     return QStringLiteral("<tr><td style='padding-right:24px; color:#405060'>%1</td><td><b>%2</b></td></tr>")
         .arg(name, wert);
+}
+
+// The year's way through the program, as a reminder beside the numbers.
+QString arbeitsschritte() {
+    return QStringLiteral(
+        "<h3 style='margin-top:28px'>Arbeitsschritte</h3><ol style='margin-left:0'>"
+        "<li><b>Datei &gt; Importieren</b> – das Schuljahr aus Sekura übernehmen; die Kurse werden vorbesetzt.</li>"
+        "<li><b>Datei &gt; Blockdaten</b> und <b>Datei &gt; Ändern Belegung</b> – Blöcke und Belegungen "
+        "nachbessern.</li>"
+        "<li><b>Datei &gt; Setzen der Kurse</b> – die Kurse in die Blöcke setzen, Kollisionen auflösen.</li>"
+        "<li><b>Datei &gt; Planora starten</b> – im Planungsprogramm feinplanen und verteilen.</li>"
+        "<li><b>Datei &gt; Exportieren</b> – das Ergebnis an Sekura zurückgeben.</li></ol>"
+        "<p style='color:#405060'>Jede Änderung wird sofort gespeichert. Hilfe mit F1.</p>");
 }
 
 }  // namespace
@@ -37,7 +52,9 @@ CUebersicht::CUebersicht(QWidget* eltern) : QWidget(eltern), m_kopf(new QLabel(t
 }
 
 void CUebersicht::aktualisiere(const CTamrelZustand& zustand, bool datenbankGeprueft) {
-    const QString datei = zustand.datenDatei.empty() ? QStringLiteral("(keine)") : ausKernPfad(zustand.datenPfad());
+    const QString datei = zustand.datenDatei.empty()
+                              ? QStringLiteral("(keine)")
+                              : QDir::toNativeSeparators(QFileInfo(ausKernPfad(zustand.datenPfad())).absoluteFilePath());
     if (!datenbankGeprueft || zustand.schuljahrText.empty()) {
         m_kopf->setText(QStringLiteral("Keine Block-Datenbank geladen"));
         m_werte->setText(QStringLiteral("<table>%1</table><p>Über <b>Datei &gt; Importieren</b> legen Sie eine neue "
@@ -64,7 +81,7 @@ void CUebersicht::aktualisiere(const CTamrelZustand& zustand, bool datenbankGepr
     } catch (const blockdb::DbFehler& fehler) {
         tabelle += zeile(QStringLiteral("Fehler"), qttext::ausKern(fehler.beschreibung()).toHtmlEscaped());
     }
-    m_werte->setText(QStringLiteral("<table cellspacing='6'>%1</table>").arg(tabelle));
+    m_werte->setText(QStringLiteral("<table cellspacing='6'>%1</table>%2").arg(tabelle, arbeitsschritte()));
 }
 
 QString CUebersicht::text() const { return m_kopf->text() + QLatin1Char('\n') + m_werte->text(); }
