@@ -212,23 +212,8 @@ BelegungsZeile schreibeFach(Datenbank& datenbank, Datensatzgruppe& belegung, con
 
 }  // namespace
 
-BelegungsAenderung CBelegungsDaten::aendereLkFach(const std::string& kursphase, std::int64_t bgId,
-                                                  const std::string& neuesFach) const {
-    Datenbank datenbank;
-    datenbank.oeffne(m_blockDatenbank, false, false);
-    Datensatzgruppe belegung(datenbank);
-    oeffneBelegung(belegung, bgId);
-    if (kennung(belegung.text("BG_FA_ID")) == kennung(neuesFach)) {
-        return {true, {}, alsZeile(datenbank, belegung)};
-    }
-    if (fachAnderweitigBelegt(datenbank, belegung.text("BG_KO_ID"), neuesFach, bgId)) {
-        return abgelehnt(fachBelegtText());
-    }
-    return {true, {}, schreibeFach(datenbank, belegung, m_schuljahrText, m_schuljahrId, kursphase, neuesFach, "L")};
-}
-
-BelegungsAenderung CBelegungsDaten::aendereGkFach(const std::string& kursphase, std::int64_t bgId,
-                                                  const std::string& neuesFach) const {
+BelegungsAenderung CBelegungsDaten::tauscheFach(const std::string& kursphase, std::int64_t bgId,
+                                                const std::string& neuesFach, bool leistungskurs) const {
     if (bgId == 0) {
         return abgelehnt(erweiternText());
     }
@@ -245,12 +230,23 @@ BelegungsAenderung CBelegungsDaten::aendereGkFach(const std::string& kursphase, 
     if (fachAnderweitigBelegt(datenbank, belegung.text("BG_KO_ID"), neuesFach, bgId)) {
         return abgelehnt(fachBelegtText());
     }
-    // The kind is the student's choice of how he takes the subject: the exchange keeps it.
-    const std::string art = belegung.text("BG_ART");
-    if (art == "L") {
+    // The kind of a basic course is the student's choice of how he takes the subject: the
+    // exchange keeps it.
+    const std::string art = leistungskurs ? std::string("L") : belegung.text("BG_ART");
+    if (!leistungskurs && art == "L") {
         return abgelehnt(artLText());
     }
     return {true, {}, schreibeFach(datenbank, belegung, m_schuljahrText, m_schuljahrId, kursphase, neuesFach, art)};
+}
+
+BelegungsAenderung CBelegungsDaten::aendereLkFach(const std::string& kursphase, std::int64_t bgId,
+                                                  const std::string& neuesFach) const {
+    return tauscheFach(kursphase, bgId, neuesFach, true);
+}
+
+BelegungsAenderung CBelegungsDaten::aendereGkFach(const std::string& kursphase, std::int64_t bgId,
+                                                  const std::string& neuesFach) const {
+    return tauscheFach(kursphase, bgId, neuesFach, false);
 }
 
 BelegungsAenderung CBelegungsDaten::aendereArt(std::int64_t bgId, const std::string& neueArt) const {

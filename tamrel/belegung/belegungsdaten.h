@@ -70,7 +70,8 @@ public:
 
     // Exchanges the subject of an advanced-course enrolment: both slots emptied, then the
     // first advanced course of the new subject into the current year's slot. Refused for a
-    // subject the student already has in another enrolment.
+    // row without enrolment, for an emptied row and for a subject the student already has in
+    // another enrolment.
     BelegungsAenderung aendereLkFach(const std::string& kursphase, std::int64_t bgId,
                                      const std::string& neuesFach) const;
     // Exchanges the subject of a basic-course enrolment, keeping its kind: both slots are
@@ -92,6 +93,9 @@ public:
     static std::string fachBelegtText();        // "Fach bereits belegt!"
 
 private:
+    BelegungsAenderung tauscheFach(const std::string& kursphase, std::int64_t bgId, const std::string& neuesFach,
+                                   bool leistungskurs) const;
+
     std::string m_blockDatenbank;
     std::string m_schuljahrText;
     std::string m_schuljahrId;

@@ -34,14 +34,20 @@ BlockFelder gezeigt(const Datensatzgruppe& block) {
     return {ohneEndLeer(block.text("BL_BEZ")), ohneEndLeer(block.text("BL_NAME")), stundenText(block.feld("BL_STD"))};
 }
 
-// The open block row `blId` of a dynaset; fails with "no current record" when it is gone.
-void oeffneBlock(Datensatzgruppe& block, std::int64_t blId) {
-    block.oeffne(Art::Dynaset, kBlockZeile, {blId});
-    if (block.anzahl() == 0) {
-        throw blockdb::DbFehler(blockdb::kFehlerKeinAktuellerDatensatz, "Kein aktueller Datensatz.");
+// The database opened on the block row `blId`, which is current; "no current record" when the
+// row is gone.
+struct OffenerBlock {
+    OffenerBlock(const std::string& pfad, std::int64_t blId, bool nurLesen) : block(datenbank) {
+        datenbank.oeffne(pfad, false, nurLesen);
+        block.oeffne(Art::Dynaset, kBlockZeile, {blId});
+        if (block.anzahl() == 0) {
+            throw blockdb::DbFehler(blockdb::kFehlerKeinAktuellerDatensatz, "Kein aktueller Datensatz.");
+        }
+        block.moveFirst();
     }
-    block.moveFirst();
-}
+    Datenbank datenbank;
+    Datensatzgruppe block;
+};
 
 bool benutzt(Datenbank& datenbank, const std::string& vfpId) {
     const std::string kennung = ohneEndLeer(vfpId);
@@ -74,31 +80,22 @@ std::vector<BlockEintrag> CBlockDaten::bloecke() const {
 }
 
 BlockFelder CBlockDaten::felder(std::int64_t blId) const {
-    Datenbank datenbank;
-    datenbank.oeffne(m_blockDatenbank, false, true);
-    Datensatzgruppe block(datenbank);
-    oeffneBlock(block, blId);
-    return gezeigt(block);
+    return gezeigt(OffenerBlock(m_blockDatenbank, blId, true).block);
 }
 
 bool CBlockDaten::istBenutzt(std::int64_t blId) const {
-    Datenbank datenbank;
-    datenbank.oeffne(m_blockDatenbank, false, true);
-    Datensatzgruppe block(datenbank);
-    oeffneBlock(block, blId);
-    return benutzt(datenbank, block.text("BL_VFP_ID"));
+    OffenerBlock offen(m_blockDatenbank, blId, true);
+    return benutzt(offen.datenbank, offen.block.text("BL_VFP_ID"));
 }
 
 bool CBlockDaten::schreibe(std::int64_t blId, const BlockFelder& felder) const {
-    Datenbank datenbank;
-    datenbank.oeffne(m_blockDatenbank, false, false);
-    Datensatzgruppe block(datenbank);
-    oeffneBlock(block, blId);
+    OffenerBlock offen(m_blockDatenbank, blId, false);
+    Datensatzgruppe& block = offen.block;
     const BlockFelder gespeichert = gezeigt(block);
     if (gespeichert.name == ohneEndLeer(felder.name) && gespeichert.stunden == felder.stunden) {
         return true;
     }
-    if (benutzt(datenbank, block.text("BL_VFP_ID"))) {
+    if (benutzt(offen.datenbank, block.text("BL_VFP_ID"))) {
         return false;
     }
     block.edit();
@@ -153,14 +150,11 @@ BlockEintrag CBlockDaten::neu(const std::string& schuljahrId, const BlockFelder&
 }
 
 bool CBlockDaten::loesche(std::int64_t blId) const {
-    Datenbank datenbank;
-    datenbank.oeffne(m_blockDatenbank, false, false);
-    Datensatzgruppe block(datenbank);
-    oeffneBlock(block, blId);
-    if (benutzt(datenbank, block.text("BL_VFP_ID"))) {
+    OffenerBlock offen(m_blockDatenbank, blId, false);
+    if (benutzt(offen.datenbank, offen.block.text("BL_VFP_ID"))) {
         return false;
     }
-    block.loesche();
+    offen.block.loesche();
     return true;
 }
 

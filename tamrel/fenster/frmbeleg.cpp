@@ -296,52 +296,38 @@ void CFrmBeleg::zeigeZeile(Zeile& zeile, const std::vector<FachEintrag>& faecher
     zeile.kurs13->setText(text(belegung.kurs13));
 }
 
-void CFrmBeleg::uebernimm(Zeile& zeile, const BelegungsAenderung& aenderung, const std::vector<FachEintrag>& faecher) {
-    if (aenderung.erfolgt) {
-        zeile.gezeigt = aenderung.zeile;
+void CFrmBeleg::aendere(Zeile& zeile, const std::vector<FachEintrag>& faecher,
+                       const std::function<BelegungsAenderung()>& aenderung) {
+    BelegungsAenderung ergebnis;
+    try {
+        ergebnis = aenderung();
+    } catch (const blockdb::DbFehler& fehler) {
+        ergebnis.meldung = fehler.beschreibung();
+    }
+    if (ergebnis.erfolgt) {
+        zeile.gezeigt = ergebnis.zeile;
     } else {
-        rueckfrage::fehler(this, text(aenderung.meldung), kTitel);
+        rueckfrage::fehler(this, text(ergebnis.meldung), kTitel);
     }
     zeigeZeile(zeile, faecher);
 }
 
 void CFrmBeleg::lkFachGeaendert(std::size_t index) {
     Zeile& zeile = m_lk[index];
-    const std::string neu = qttext::inKern(zeile.fach->currentData().toString());
-    BelegungsAenderung aenderung;
-    try {
-        if (zeile.gezeigt.bgId == 0) {
-            aenderung.meldung = CBelegungsDaten::erweiternText();
-        } else if (neu.empty()) {
-            aenderung.meldung = CBelegungsDaten::loeschenText();
-        } else {
-            aenderung = m_daten.aendereLkFach(kursphase(), zeile.gezeigt.bgId, neu);
-        }
-    } catch (const blockdb::DbFehler& fehler) {
-        aenderung.meldung = fehler.beschreibung();
-    }
-    uebernimm(zeile, aenderung, m_lkFaecher);
+    aendere(zeile, m_lkFaecher, [&] {
+        return m_daten.aendereLkFach(kursphase(), zeile.gezeigt.bgId, qttext::inKern(zeile.fach->currentData().toString()));
+    });
 }
 
 void CFrmBeleg::gkFachGeaendert(std::size_t index) {
     Zeile& zeile = m_gk[index];
-    BelegungsAenderung aenderung;
-    try {
-        aenderung = m_daten.aendereGkFach(kursphase(), zeile.gezeigt.bgId,
-                                          qttext::inKern(zeile.fach->currentData().toString()));
-    } catch (const blockdb::DbFehler& fehler) {
-        aenderung.meldung = fehler.beschreibung();
-    }
-    uebernimm(zeile, aenderung, m_gkFaecher);
+    aendere(zeile, m_gkFaecher, [&] {
+        return m_daten.aendereGkFach(kursphase(), zeile.gezeigt.bgId, qttext::inKern(zeile.fach->currentData().toString()));
+    });
 }
 
 void CFrmBeleg::artGeaendert(std::size_t index) {
     Zeile& zeile = m_gk[index];
-    BelegungsAenderung aenderung;
-    try {
-        aenderung = m_daten.aendereArt(zeile.gezeigt.bgId, qttext::inKern(zeile.art->currentText()));
-    } catch (const blockdb::DbFehler& fehler) {
-        aenderung.meldung = fehler.beschreibung();
-    }
-    uebernimm(zeile, aenderung, m_gkFaecher);
+    aendere(zeile, m_gkFaecher,
+            [&] { return m_daten.aendereArt(zeile.gezeigt.bgId, qttext::inKern(zeile.art->currentText())); });
 }

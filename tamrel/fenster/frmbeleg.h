@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 #include <vector>
 
 #include "tamrel/belegung/belegungsdaten.h"
@@ -52,7 +53,9 @@ private:
     void lkFachGeaendert(std::size_t zeile);
     void gkFachGeaendert(std::size_t zeile);
     void artGeaendert(std::size_t zeile);
-    void uebernimm(Zeile& zeile, const BelegungsAenderung& aenderung, const std::vector<FachEintrag>& faecher);
+    // Runs a change of the row: shows the row as written, or why it was refused.
+    void aendere(Zeile& zeile, const std::vector<FachEintrag>& faecher,
+                 const std::function<BelegungsAenderung()>& aenderung);
     Zeile neueZeile(QGridLayout* gitter, int reihe, bool mitArt);
     void sorgeFuerGrundkursZeilen(std::size_t anzahl);
     std::string kursphase() const;

@@ -49,25 +49,26 @@ bool CTamrelStart::ladeDatendatei() {
     zustand.datenDatei = teile.datei;
 
     const QString genannt = QDir::toNativeSeparators(ausKernPfad(*tclassk));
+    const auto waehle = [&](const QString& grund) {
+        return WaehleDatendatei(&m_fenster, zustand, zustand.startOrdner, {},
+                                QStringLiteral("%1 – Block-Datenbank wählen").arg(grund));
+    };
     switch (PruefeDatendatei(zustand)) {
         case DatendateiZustand::Vorhanden:
             break;
         case DatendateiZustand::OrdnerFehlt:
-            if (!WaehleDatendatei(&m_fenster, zustand, zustand.startOrdner, {},
-                                  QStringLiteral("Ordner von %1 fehlt – Block-Datenbank wählen").arg(genannt))) {
+            if (!waehle(QStringLiteral("Ordner von %1 fehlt").arg(genannt))) {
                 return false;
             }
             break;
         case DatendateiZustand::DateiFehlt:
-            if (!WaehleDatendatei(&m_fenster, zustand, zustand.startOrdner, {},
-                                  QStringLiteral("%1 fehlt – Block-Datenbank wählen").arg(genannt))) {
+            if (!waehle(QStringLiteral("%1 fehlt").arg(genannt))) {
                 return false;
             }
             m_fenster.zeigeAuswahl();
             break;
         case DatendateiZustand::DateiLeer:
-            if (!WaehleDatendatei(&m_fenster, zustand, zustand.startOrdner, {},
-                                  QStringLiteral("%1 ist leer – Block-Datenbank wählen").arg(genannt))) {
+            if (!waehle(QStringLiteral("%1 ist leer").arg(genannt))) {
                 return false;
             }
             break;

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "bildregister.h"
+#include "tamrelbild.h"
 #include "tamrel/fenster/bldat.h"
 #include "tamrel/fenster/fensterdialoge.h"
 #include "tamrel/fenster/kernpfad.h"
@@ -14,12 +15,7 @@
 namespace {
 
 void blockdaten(BildKontext& kontext) {
-    const QString datei = kontext.kopie(kontext.tamrelDatei, QStringLiteral("TAMREL_BLOCK.MDB"));
-    CTamrelZustand zustand;
-    const PfadTeile teile = TrennePfad(inKernPfad(datei));
-    zustand.datenOrdner = teile.ordner;
-    zustand.datenDatei = teile.datei;
-    LiesSchj(zustand);
+    CTamrelZustand zustand = tamrelZustandAufKopie(kontext, QStringLiteral("TAMREL_BLOCK.MDB"));
     QLabel status;
     CFensterDialoge dialoge(nullptr, &status);
     CBlDat fenster(nullptr, zustand, dialoge);

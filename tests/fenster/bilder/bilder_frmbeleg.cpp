@@ -1,5 +1,6 @@
 // The enrolment window on the imported demo school's first student.
 #include "bildregister.h"
+#include "tamrelbild.h"
 #include "tamrel/fenster/frmbeleg.h"
 #include "tamrel/fenster/kernpfad.h"
 #include "tamrel/glkub.h"
@@ -7,12 +8,7 @@
 namespace {
 
 void belegung(BildKontext& kontext) {
-    const QString datei = kontext.kopie(kontext.tamrelDatei, QStringLiteral("TAMREL_BELEG.MDB"));
-    CTamrelZustand zustand;
-    const PfadTeile teile = TrennePfad(inKernPfad(datei));
-    zustand.datenOrdner = teile.ordner;
-    zustand.datenDatei = teile.datei;
-    LiesSchj(zustand);
+    CTamrelZustand zustand = tamrelZustandAufKopie(kontext, QStringLiteral("TAMREL_BELEG.MDB"));
     CFrmBeleg fenster(nullptr, zustand);
     kontext.speichere(fenster, QStringLiteral("tamrel_belegung"));
 }

@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "bildregister.h"
+#include "tamrelbild.h"
 #include "blockdb/datenbank.h"
 #include "fenster/qttext.h"
 #include "tamrel/fenster/fensterdialoge.h"
@@ -49,12 +50,7 @@ void ohneKurseDesFachs(const std::string& datei, const std::string& fachBez) {
 }
 
 void meldungen(BildKontext& kontext) {
-    const QString datei = kontext.kopie(kontext.tamrelDatei, QStringLiteral("TAMREL_MELDUNG.MDB"));
-    CTamrelZustand zustand;
-    const PfadTeile teile = TrennePfad(inKernPfad(datei));
-    zustand.datenOrdner = teile.ordner;
-    zustand.datenDatei = teile.datei;
-    LiesSchj(zustand);
+    CTamrelZustand zustand = tamrelZustandAufKopie(kontext, QStringLiteral("TAMREL_MELDUNG.MDB"));
     ohneKurseDesFachs(zustand.datenPfad(), "INF");
     QLabel status;
     CFensterDialoge dialoge(nullptr, &status);

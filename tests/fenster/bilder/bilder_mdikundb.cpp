@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "bildregister.h"
+#include "tamrelbild.h"
 #include "tamrel/fenster/frmauswahl.h"
 #include "tamrel/fenster/kernpfad.h"
 #include "tamrel/fenster/mdikundb.h"
@@ -28,11 +29,7 @@ QImage mitTitel(const QImage& inhalt, const QString& titel) {
 }
 
 void hauptfenster(BildKontext& kontext) {
-    const QString datei = kontext.kopie(kontext.tamrelDatei, QStringLiteral("TAMREL_HAUPT.MDB"));
-    CTamrelZustand zustand;
-    const PfadTeile teile = TrennePfad(inKernPfad(datei));
-    zustand.datenOrdner = teile.ordner;
-    zustand.datenDatei = teile.datei;
+    CTamrelZustand zustand = tamrelZustandAufKopie(kontext, QStringLiteral("TAMREL_HAUPT.MDB"));
     CMDIKundB fenster(zustand);
     fenster.resize(1600, 1000);
     fenster.uebernimmSchuljahr();

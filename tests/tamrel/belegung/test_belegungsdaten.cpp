@@ -8,6 +8,7 @@
 #include "support/fallname.h"
 #include "tamrel/belegung/belegungsdaten.h"
 #include "tamrel/glkub.h"
+#include "../tamrel_testdialoge.h"
 
 namespace {
 
@@ -62,15 +63,7 @@ protected:
         m_datei.zeilen(zeilen);
     }
 
-    CTamrelZustand zustand() const {
-        CTamrelZustand ergebnis;
-        const PfadTeile teile = TrennePfad(m_datei.pfad());
-        ergebnis.datenOrdner = teile.ordner;
-        ergebnis.datenDatei = teile.datei;
-        ergebnis.schuljahrText = "2024/2025";
-        ergebnis.schuljahrId = "000024";
-        return ergebnis;
-    }
+    CTamrelZustand zustand() const { return tamreltest::zustandFuer(m_datei.pfad(), "2024/2025", "000024"); }
 
     // "FACH|ART|KURS12|KURS13" of enrolment `bgId` as the file holds it.
     std::string zeile(std::size_t bgId) const {

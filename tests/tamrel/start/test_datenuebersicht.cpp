@@ -6,6 +6,7 @@
 #include "support/blockdatei.h"
 #include "tamrel/glkub.h"
 #include "tamrel/start/datenuebersicht.h"
+#include "../tamrel_testdialoge.h"
 
 namespace {
 
@@ -43,13 +44,8 @@ TEST(DatenUebersicht, ZaehltDasSchuljahr) {
     }
     datei.zeilen(zeilen);
 
-    CTamrelZustand zustand;
-    const PfadTeile teile = TrennePfad(datei.pfad());
-    zustand.datenOrdner = teile.ordner;
-    zustand.datenDatei = teile.datei;
-    zustand.schuljahrText = "2024/2025";
-    zustand.schuljahrId = "00024";
-    const DatenUebersicht uebersicht = LiesDatenUebersicht(zustand);
+    const DatenUebersicht uebersicht =
+        LiesDatenUebersicht(tamreltest::zustandFuer(datei.pfad(), "2024/2025", "00024"));
     EXPECT_EQ(uebersicht.kollegiaten, (std::vector<std::pair<std::string, int>>{{"2024", 2}, {"2023", 1}}));
     EXPECT_EQ(uebersicht.kurse, 3);
     EXPECT_EQ(uebersicht.kurseInBloecken, 1);
