@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <filesystem>
+#include <initializer_list>
 
 #include "blockdb/datenbank.h"
 #include "blockdb/verwaltung/dbf_tabelle.h"
@@ -282,14 +283,20 @@ void CErzKuB::importieren() {
     }
 
     zeigeFortschritt(true);
-    setEnabled(false);
+    // The controls rest while the import runs; the progress labels stay readable.
+    const std::initializer_list<QWidget*> bedienung = {m_durchsuchen, m_schuljahre, m_kohorten, m_importieren, m_abbruch};
+    for (QWidget* teil : bedienung) {
+        teil->setEnabled(false);
+    }
     QWidget* vorherEltern = m_dialoge.eltern();
     m_dialoge.setzeEltern(this);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const ImportErgebnis ergebnis = Importiere(m_zustand, auswahl, m_dialoge, *this);
     QApplication::restoreOverrideCursor();
     m_dialoge.setzeEltern(vorherEltern);
-    setEnabled(true);
+    for (QWidget* teil : bedienung) {
+        teil->setEnabled(true);
+    }
 
     if (ergebnis.erfolgreich) {
         m_ergebnis = ausKernPfad(m_zustand.datenPfad());

@@ -253,8 +253,12 @@ void CMDIKundB::exportieren() {
 
 void CMDIKundB::planoraStarten() {
     const QString programm = programmstart::nebenan(QStringLiteral("planora"));
-    const QString datei = QFileInfo(ausKernPfad(m_zustand.datenPfad())).absoluteFilePath();
-    if (!programmstart::starte(programm, {QDir::toNativeSeparators(datei)})) {
+    // Without a data file Planora starts without a document.
+    QStringList argumente;
+    if (!m_zustand.datenDatei.empty()) {
+        argumente << QDir::toNativeSeparators(QFileInfo(ausKernPfad(m_zustand.datenPfad())).absoluteFilePath());
+    }
+    if (!programmstart::starte(programm, argumente)) {
         rueckfrage::fehler(this, QStringLiteral("Das Planungsprogramm ließ sich nicht starten:\n%1").arg(QDir::toNativeSeparators(programm)),
                            grundTitel());
     }
