@@ -131,6 +131,30 @@ private slots:
         QCOMPARE(fenster.gkFach(0)->isEnabled(), true);
     }
 
+    // A student with more basic courses than the window's thirteen rows gets rows added.
+    void mehrGrundkurseAlsZeilen() {
+        const QString datei = m_arbeit.filePath(QStringLiteral("VIELE.MDB"));
+        QVERIFY(QFile::copy(m_demo.datei, datei));
+        {
+            blockdb::Datenbank datenbank;
+            datenbank.oeffne(inKernPfad(datei), false, false);
+            blockdb::Datensatzgruppe belegungen(datenbank);
+            belegungen.oeffne(blockdb::Datensatzgruppe::Art::Tabelle, "belegung");
+            for (const char* fach : {"100002", "100004", "100006", "100007", "100010", "100011", "100014", "100015"}) {
+                belegungen.addNew();
+                belegungen.setzeFeld("BG_KO_ID", std::string("400001"));
+                belegungen.setzeFeld("BG_FA_ID", std::string(fach));
+                belegungen.setzeFeld("BG_ART", std::string("X"));
+                belegungen.update();
+            }
+        }
+        Antworten antworten;
+        CFrmBeleg fenster(nullptr, tamreltest::zustandAuf(datei));
+        QCOMPARE(fenster.grundkursZeilen(), 15);
+        QCOMPARE(fenster.gkFach(14)->currentText(), QStringLiteral("SK"));
+        QCOMPARE(fenster.gkArt(14)->currentText(), QStringLiteral("X"));
+    }
+
     // The second-year cohort shows the courses of both years.
     void zweiterJahrgang() {
         Antworten antworten;
