@@ -22,11 +22,16 @@ public:
     void erzeuge() { blockdb::erzeugeBlockDatenbank(m_pfad); }
 
     using Felder = BlockFelder;
-    void zeile(const std::string& tabelle, const Felder& felder) {
-        blockdb::Datenbank datenbank;
-        datenbank.oeffne(m_pfad, false, false);
-        fuegeZeileHinzu(datenbank, tabelle, felder);
-        datenbank.schliesse();
+    void zeile(const std::string& tabelle, const Felder& felder) { zeilen({{tabelle, felder}}); }
+
+    // Many rows of any tables through one connection in one transaction (a file sync per row
+    // is slow).
+    void zeilen(const std::vector<std::pair<std::string, Felder>>& zeilen) {
+        BlockZeilen schreiber(m_pfad);
+        for (const auto& [tabelle, felder] : zeilen) {
+            schreiber.zeile(tabelle, felder);
+        }
+        schreiber.fertig();
     }
 
     // Every row of a table as "FIELD=value|..." lines, in row order (row numbers left out).
