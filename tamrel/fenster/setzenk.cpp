@@ -5,9 +5,9 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSplitter>
@@ -213,9 +213,10 @@ QWidget* SetzenK::baueListen() {
     belegungLayout->setContentsMargins(0, 4, 0, 0);
     belegungLayout->setSpacing(2);
     belegungLayout->addWidget(new QLabel(QStringLiteral("Belegung des kollidierenden Schülers"), belegung));
-    m_belegung = new QLineEdit(belegung);
+    m_belegung = new QPlainTextEdit(belegung);
     m_belegung->setReadOnly(true);
     m_belegung->setFont(festeSchrift());
+    m_belegung->setFixedHeight(3 * m_belegung->fontMetrics().height() + 10);
     belegungLayout->addWidget(m_belegung);
     connect(m_kollisionen, &QListWidget::currentRowChanged, this, &SetzenK::kollisionGewaehlt);
     layout->addWidget(listenRahmen(QStringLiteral("Kollisionen"), m_kollisionen, m_kollisionenAnzahl, listen, belegung),
@@ -308,13 +309,24 @@ void SetzenK::zeigeAn() {
 }
 
 void SetzenK::zeigeNichtVerteilte() {
-    m_nichtVerteilt->clear();
-    for (const NichtVerteilterKurs& kurs : m_brett->nichtVerteilte()) {
-        auto* eintrag = new QTreeWidgetItem(m_nichtVerteilt, {qttext::ausKern(kurs.bez).trimmed(),
-                                                              QString::number(kurs.stunden)});
-        eintrag->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-        eintrag->setToolTip(0, qttext::ausKern(kurs.text()));
-        eintrag->setSelected(kurs.gewaehlt);
+    // Rebuilt only when the entries changed: a click that chose a course must not delete the
+    // item it is still working on.
+    const std::vector<NichtVerteilterKurs>& kurse = m_brett->nichtVerteilte();
+    bool gleich = static_cast<int>(kurse.size()) == m_nichtVerteilt->topLevelItemCount();
+    for (std::size_t i = 0; gleich && i < kurse.size(); ++i) {
+        gleich = m_nichtVerteilt->topLevelItem(static_cast<int>(i))->toolTip(0) == qttext::ausKern(kurse[i].text());
+    }
+    if (!gleich) {
+        m_nichtVerteilt->clear();
+        for (const NichtVerteilterKurs& kurs : kurse) {
+            auto* eintrag = new QTreeWidgetItem(m_nichtVerteilt, {qttext::ausKern(kurs.bez).trimmed(),
+                                                                  QString::number(kurs.stunden)});
+            eintrag->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+            eintrag->setToolTip(0, qttext::ausKern(kurs.text()));
+        }
+    }
+    for (std::size_t i = 0; i < kurse.size(); ++i) {
+        m_nichtVerteilt->topLevelItem(static_cast<int>(i))->setSelected(kurse[i].gewaehlt);
     }
     setzeAnzahl(m_nichtVerteiltAnzahl, m_nichtVerteilt->topLevelItemCount());
 }
@@ -338,7 +350,7 @@ void SetzenK::zeigeKollisionen() {
         m_kollisionen->setCurrentRow(vorher);
     }
     setzeAnzahl(m_kollisionenAnzahl, m_kollisionen->count());
-    m_belegung->setText(qttext::ausKern(m_brett->belegungDesKollidierenden()));
+    m_belegung->setPlainText(qttext::ausKern(m_brett->belegungDesKollidierenden()));
 }
 
 void SetzenK::zeigeSchuelerImBlock() {
@@ -392,7 +404,7 @@ void SetzenK::kollisionGewaehlt() {
         return;
     }
     m_brett->waehleKollision(m_kollisionen->currentRow());
-    m_belegung->setText(qttext::ausKern(m_brett->belegungDesKollidierenden()));
+    m_belegung->setPlainText(qttext::ausKern(m_brett->belegungDesKollidierenden()));
 }
 
 void SetzenK::schienenAuswahlGeaendert() {

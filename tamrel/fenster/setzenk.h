@@ -7,8 +7,8 @@
 
 class QAction;
 class QLabel;
-class QLineEdit;
 class QListWidget;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTreeWidget;
@@ -37,7 +37,7 @@ public:
     QListWidget* schuelerListe() const { return m_schueler; }
     QListWidget* kollisionsListe() const { return m_kollisionen; }
     QListWidget* schuelerImBlockListe() const { return m_schuelerImBlock; }
-    QLineEdit* belegungsFeld() const { return m_belegung; }
+    QPlainTextEdit* belegungsFeld() const { return m_belegung; }
     QLabel* statusZeile() const { return m_status; }
     QPushButton* knopf(const QString& text) const;
     QAction* ausschneidenAktion() const { return m_ausschneiden; }
@@ -89,7 +89,7 @@ private:
     QLabel* m_kollisionenAnzahl = nullptr;
     QListWidget* m_schuelerImBlock = nullptr;
     QLabel* m_schuelerImBlockAnzahl = nullptr;
-    QLineEdit* m_belegung = nullptr;
+    QPlainTextEdit* m_belegung = nullptr;
     QRadioButton* m_einemFach = nullptr;
     QRadioButton* m_alle = nullptr;
     QLabel* m_status = nullptr;

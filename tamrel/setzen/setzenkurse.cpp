@@ -273,12 +273,20 @@ KollegiatenKurse CSetzenKurse::kollegiatenKurse(const std::string& koId) {
 }
 
 void CSetzenKurse::waehleKollision(int zeile) {
+    m_belegungDesKollidierenden.clear();
     if (zeile < 0 || zeile >= static_cast<int>(m_kollisionen.size())) {
-        m_belegungDesKollidierenden.clear();
         return;
     }
     try {
-        m_belegungDesKollidierenden = kollegiatenKurse(m_kollisionen[static_cast<std::size_t>(zeile)].koId).namenText();
+        // The full names, a blank apart: five-character names run into each other.
+        const KollegiatenKurse kurse = kollegiatenKurse(m_kollisionen[static_cast<std::size_t>(zeile)].koId);
+        for (std::size_t i = 0; i < kurse.ids.size(); ++i) {
+            const SetzenKurs* kurs = m_datenbank.kurs(kurse.ids[i]);
+            const std::string name = kurs != nullptr ? ohneLeerzeichen(kurs->bez) : ohneLeerzeichen(kurse.namen[i]);
+            if (!name.empty()) {
+                m_belegungDesKollidierenden += (m_belegungDesKollidierenden.empty() ? "" : " ") + name;
+            }
+        }
     } catch (const blockdb::DbFehler& fehler) {
         zeigeFehler(fehler);
     }

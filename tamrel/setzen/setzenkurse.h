@@ -80,7 +80,8 @@ public:
     const std::vector<SchuelerEintrag>& schueler() const { return m_schueler; }
     const std::vector<KollisionsEintrag>& kollisionen() const { return m_kollisionen; }
     const std::vector<std::string>& schuelerImBlock() const { return m_schuelerImBlock; }
-    // txtMld: the courses of the student chosen in "Kollisionen".
+    // txtMld: the courses of the student chosen in "Kollisionen" (LKKollegiat), their names a
+    // blank apart.
     const std::string& belegungDesKollidierenden() const { return m_belegungDesKollidierenden; }
     Markierung markierung() const { return m_markierung; }
 

@@ -117,7 +117,7 @@ TEST_F(SetzenListen, WechselDerMarkierungMarkiertNeu) {
 TEST_F(SetzenListen, BelegungDesKollidierendenSchuelers) {
     brett.waehleKurse(zeilenVon(brett, {"m1", "e1"}));
     brett.waehleKollision(0);
-    EXPECT_EQ(brett.belegungDesKollidierenden(), "m1   d1   e1   b1   ");
+    EXPECT_EQ(brett.belegungDesKollidierenden(), "m1 d1 e1 b1");
     const KollegiatenKurse kurse = brett.kollegiatenKurse("S1");
     EXPECT_EQ(kurse.idText(), "M1    D1    E1    B1    ");
     EXPECT_EQ(kurse.platz, 0);
