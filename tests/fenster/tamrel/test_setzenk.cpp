@@ -468,6 +468,37 @@ private slots:
         QCOMPARE(ckkurs(m_datei), vorher);
     }
 
+    // A real school's plan (Planora's file shape: other ids, courses in two rails, one cohort):
+    // the board opens it without complaint and saving it unchanged changes nothing the planning
+    // program sees.
+    void echteSchuleUnveraendertGespeichert() {
+        const QString datei = m_ordner.filePath(QStringLiteral("ECHT.MDB"));
+        QFile::remove(datei);
+        QVERIFY(laeuft(qEnvironmentVariable("BLOCKPLAN"),
+                       {QStringLiteral("import-csv"), qEnvironmentVariable("ECHTE_SCHULE"), datei,
+                        QStringLiteral("--year"), QStringLiteral("2024/2025")}));
+        const auto info = [&datei] {
+            QProcess prozess;
+            prozess.start(qEnvironmentVariable("BLOCKPLAN"), {QStringLiteral("info"), datei});
+            prozess.waitForFinished(60000);
+            return QString::fromUtf8(prozess.readAllStandardOutput());
+        };
+        const QString vorher = info();
+        const PfadTeile teile = TrennePfad(kern(datei));
+        m_zustand.datenOrdner = teile.ordner;
+        m_zustand.datenDatei = teile.datei;
+        QVERIFY(LiesSchj(m_zustand));
+        oeffne();
+        QCOMPARE(m_antworten->texte(), QStringList());
+        QCOMPARE(modell().tabelle().spalten(), 14);
+        QCOMPARE(m_brett->nichtVerteilteListe()->topLevelItemCount(), 0);
+        QCOMPARE(qttext::ausKern(modell().tabelle().kopfText(0)), QStringLiteral("S1    5  125        1"));
+        m_antworten->gibKnopf(QMessageBox::Yes);
+        QVERIFY(m_brett->close());
+        QCOMPARE(m_brett->result(), int(QDialog::Accepted));
+        QCOMPARE(info(), vorher);
+    }
+
     // Two rails that name no block hold the same course: the save fails, ckkurs stays and the
     // board stays open.
     void fehlgeschlagenesSpeichernLaesstBrettOffen() {
