@@ -224,7 +224,7 @@ std::vector<SetzenKurs> CSetzenDatenbank::parallelKurse(const SetzenKurs& kurs) 
         if (werte[i].empty()) {
             continue;
         }
-        bedingungen += (bedingungen.empty() ? "" : " AND ") + std::string("RTRIM(") + kParallelFelder[i] + ") = ?";
+        bedingungen += (bedingungen.empty() ? "" : " AND ") + std::string("TRIM(") + kParallelFelder[i] + ") = ?";
         parameter.emplace_back(werte[i]);
     }
     std::vector<SetzenKurs> parallele;
@@ -275,11 +275,6 @@ bool CSetzenDatenbank::setzeBlockStunden(long long blId, int stunden) {
     saetze.edit();
     saetze.setzeFeld("BL_STD", Wert(std::int64_t{stunden}));
     saetze.update();
-    for (SetzenBlock& block : m_bloecke) {
-        if (block.blId == blId) {
-            block.stunden = stunden;
-        }
-    }
     return true;
 }
 
@@ -329,11 +324,4 @@ void CSetzenDatenbank::schreibeSchienen(const std::vector<CkkursSchiene>& schien
     }
     ckkurs.schliesse();
     bloecke.schliesse();
-    for (SetzenBlock& block : m_bloecke) {
-        for (const CkkursSchiene& schiene : schienen) {
-            if (schiene.stunden > 0 && ohneEndLeer(schiene.name) == ohneEndLeer(block.bez)) {
-                block.stunden = schiene.stunden;
-            }
-        }
-    }
 }

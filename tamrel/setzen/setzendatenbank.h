@@ -60,7 +60,7 @@ public:
     void schliesse();
     bool istOffen() const { return m_datenbank.istOffen(); }
 
-    // The blocks of the school year, in table order.
+    // The blocks of the school year as they were when the file was opened, in table order.
     const std::vector<SetzenBlock>& bloecke() const { return m_bloecke; }
     // The ckkurs rows (CK_BL_ID, CK_KS_ID) in table order.
     std::vector<std::pair<std::string, std::string>> platzierungen();

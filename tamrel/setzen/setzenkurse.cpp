@@ -380,11 +380,12 @@ void CSetzenKurse::ausSchieneNehmen(const TabellenAuswahl& auswahl) {
     if (von > bis) {
         return;
     }
+    for (int zeile = von; zeile <= bis; ++zeile) {
+        gibStundenZurueck(inhalt.kurse[static_cast<std::size_t>(zeile - 1)], inhalt.stunden);
+    }
     try {
         for (int zeile = von; zeile <= bis; ++zeile) {
-            const SchienenKurs& kurs = inhalt.kurse[static_cast<std::size_t>(zeile - 1)];
-            gibStundenZurueck(kurs, inhalt.stunden);
-            inhalt.schueler -= m_datenbank.zaehleKursBelegungen(kurs.id);
+            inhalt.schueler -= m_datenbank.zaehleKursBelegungen(inhalt.kurse[static_cast<std::size_t>(zeile - 1)].id);
         }
     } catch (const blockdb::DbFehler& fehler) {
         zeigeFehler(fehler);

@@ -48,6 +48,25 @@ public:
         datenbank.schliesse();
     }
 
+    // Many rows of any tables through one connection in one transaction (a file sync per row
+    // is slow).
+    void zeilen(const std::vector<std::pair<std::string, Felder>>& zeilen) {
+        blockdb::Datenbank datenbank;
+        datenbank.oeffne(m_pfad, false, false);
+        datenbank.beginneTransaktion();
+        for (const auto& [tabelle, felder] : zeilen) {
+            blockdb::Datensatzgruppe saetze(datenbank);
+            saetze.oeffne(blockdb::Datensatzgruppe::Art::Tabelle, tabelle);
+            saetze.addNew();
+            for (const auto& [feld, wert] : felder) {
+                saetze.setzeFeld(feld, wert);
+            }
+            saetze.update();
+        }
+        datenbank.bestaetigeTransaktion();
+        datenbank.schliesse();
+    }
+
     // Every row of a table as "FIELD=value|..." lines, in row order (row numbers left out).
     std::vector<std::string> inhalt(const std::string& tabelle) const {
         std::vector<std::string> zeilen;

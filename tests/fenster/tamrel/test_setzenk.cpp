@@ -358,6 +358,38 @@ private slots:
         QVERIFY2(gk11Zeile.match(ausgabe).hasMatch(), qPrintable(ausgabe));
     }
 
+    // A drag over the headers selects rails, a drag over course cells a range of rows.
+    void ziehenWaehltSchienenUndZeilen() {
+        oeffne();
+        SchienenGitter* gitter = m_brett->gitter();
+        const auto ziehe = [gitter](QPoint von, QPoint bis) {
+            QTest::mousePress(gitter->viewport(), Qt::LeftButton, {}, von);
+            QMouseEvent bewegung(QEvent::MouseMove, bis, gitter->viewport()->mapToGlobal(bis), Qt::NoButton,
+                                 Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(gitter->viewport(), &bewegung);
+            QTest::mouseRelease(gitter->viewport(), Qt::LeftButton, {}, bis);
+        };
+        ziehe(gitter->zellRechteck(0, 1).center(), gitter->zellRechteck(0, 3).center());
+        TabellenAuswahl auswahl = gitter->auswahl();
+        QCOMPARE(auswahl.spalteVon, 1);
+        QCOMPARE(auswahl.spalteBis, 3);
+        QCOMPARE(auswahl.zeileVon, 0);
+        QCOMPARE(auswahl.zeileBis, modell().tabelle().zeilen() - 1);
+
+        ziehe(gitter->zellRechteck(3, 0).center(), gitter->zellRechteck(1, 0).center());
+        auswahl = gitter->auswahl();
+        QCOMPARE(auswahl.spalteVon, 0);
+        QCOMPARE(auswahl.spalteBis, 0);
+        QCOMPARE(auswahl.zeileVon, 1);
+        QCOMPARE(auswahl.zeileBis, 3);
+        // "Schüler im Kurs/Block" lists the students of the three courses.
+        int schueler = 0;
+        for (int zeile = 1; zeile <= 3; ++zeile) {
+            schueler += modell().datenbank().zaehleKursBelegungen(modell().tabelle().kursIn(zeile, 0)->id);
+        }
+        QCOMPARE(m_brett->schuelerImBlockListe()->count(), schueler);
+    }
+
     void stundeAendernPerDoppelklick() {
         oeffne();
         const int gk11 = spalteVon(QStringLiteral("GK11"));

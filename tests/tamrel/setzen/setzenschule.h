@@ -14,9 +14,9 @@
 
 namespace setzentest {
 
-// A small Block database for the course setting board, school year 2024/2025 ("000024"),
-// built row by row in one transaction. Students of the cohort 2024 use slot BG_KS_ID_12, those
-// of 2023 slot BG_KS_ID_13.
+// A small Block database for the course setting board, school year 2024/2025 ("000024"):
+// rows are gathered and written in one transaction by fertig(). Students of the cohort 2024
+// use slot BG_KS_ID_12, those of 2023 slot BG_KS_ID_13.
 class SetzenSchule {
 public:
     struct Kurs {
@@ -32,8 +32,6 @@ public:
 
     SetzenSchule() {
         m_datei.erzeuge();
-        m_datenbank.oeffne(m_datei.pfad(), false, false);
-        m_datenbank.beginneTransaktion();
         zeile("schjahr", {{"SJ_SCHJ", std::string("2024/2025")}, {"SJ_VFP_ID", std::string("000024")}});
         const PfadTeile teile = TrennePfad(m_datei.pfad());
         zustand.datenOrdner = teile.ordner;
@@ -41,11 +39,6 @@ public:
         zustand.startOrdner = teile.ordner;
         zustand.schuljahrText = "2024/2025";
         zustand.schuljahrId = "000024";
-    }
-    ~SetzenSchule() {
-        if (m_datenbank.istOffen() && m_datenbank.inTransaktion()) {
-            m_datenbank.bestaetigeTransaktion();
-        }
     }
 
     void fach(const std::string& id, const std::string& stdGk, const std::string& kursph = "2024") {
@@ -90,10 +83,10 @@ public:
     void platz(long long blId, const std::string& kursId) {
         zeile("ckkurs", {{"CK_BL_ID", rechtsbuendig(blId)}, {"CK_KS_ID", kursId}, {"CK_FIX", std::string("0")}});
     }
-    // Writes the rows; the file can then be read by others.
+    // Writes the rows gathered so far.
     void fertig() {
-        m_datenbank.bestaetigeTransaktion();
-        m_datenbank.schliesse();
+        m_datei.zeilen(m_zeilen);
+        m_zeilen.clear();
     }
     // Runs SQL on the finished file (with values bound), e.g. to change it behind the board.
     void aendere(const std::string& tabelle, const std::string& sql, const std::vector<blockdb::Wert>& werte,
@@ -129,18 +122,12 @@ public:
     CTamrelZustand zustand;
 
 private:
-    void zeile(const std::string& tabelle, const TestBlockDatei::Felder& felder) {
-        blockdb::Datensatzgruppe saetze(m_datenbank);
-        saetze.oeffne(blockdb::Datensatzgruppe::Art::Tabelle, tabelle);
-        saetze.addNew();
-        for (const auto& [feld, wert] : felder) {
-            saetze.setzeFeld(feld, wert);
-        }
-        saetze.update();
+    void zeile(const std::string& tabelle, TestBlockDatei::Felder felder) {
+        m_zeilen.emplace_back(tabelle, std::move(felder));
     }
 
     TestBlockDatei m_datei;
-    blockdb::Datenbank m_datenbank;
+    std::vector<std::pair<std::string, TestBlockDatei::Felder>> m_zeilen;
     int m_sortierung = 0;
     int m_belegungen = 0;
 };

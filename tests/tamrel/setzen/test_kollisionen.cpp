@@ -11,13 +11,23 @@ using Strings = std::vector<std::string>;
 
 namespace {
 
-TEST(KollisionenBeseitigen, OhneGewaehlteSchieneAendertNichts) {
+// The school of grundschule.h with m2 placed in rail `schieneVonM2`, m1 and a second course
+// chosen.
+class KollisionenBeseitigen : public ::testing::Test {
+protected:
+    void lade(long long schieneVonM2, const std::string& zweiterKurs) {
+        baueGrundschule(schule, [schieneVonM2](SetzenSchule& zusatz) { zusatz.platz(schieneVonM2, "M2"); });
+        ASSERT_TRUE(brett.lade());
+        brett.waehleKurse(zeilenVon(brett, {"m1", zweiterKurs}));
+    }
+
     SetzenSchule schule;
-    baueGrundschule(schule, [](SetzenSchule& zusatz) { zusatz.platz(3, "M2"); });
     TestSetzenDialoge dialoge;
-    CSetzenKurse brett(schule.zustand, dialoge);
-    ASSERT_TRUE(brett.lade());
-    brett.waehleKurse(zeilenVon(brett, {"m1", "e1"}));
+    CSetzenKurse brett{schule.zustand, dialoge};
+};
+
+TEST_F(KollisionenBeseitigen, OhneGewaehlteSchieneAendertNichts) {
+    lade(3, "e1");
     const Strings vorher = schule.belegungen();
     brett.kollisionenBeseitigen(TabellenAuswahl{});
     EXPECT_EQ(schule.belegungen(), vorher);
@@ -26,15 +36,9 @@ TEST(KollisionenBeseitigen, OhneGewaehlteSchieneAendertNichts) {
 
 // m2 sits in GK3. S1 and S2 take a place in m2 that S3 and S4 (who take neither e1 nor
 // another chosen course) leave for m1; for S5 nobody can swap, and m2 has room.
-TEST(KollisionenBeseitigen, TauschtMitSchuelernDesParallelkurses) {
-    SetzenSchule schule;
-    baueGrundschule(schule, [](SetzenSchule& zusatz) { zusatz.platz(3, "M2"); });
-    TestSetzenDialoge dialoge;
-    CSetzenKurse brett(schule.zustand, dialoge);
-    ASSERT_TRUE(brett.lade());
-    brett.waehleKurse(zeilenVon(brett, {"m1", "e1"}));
+TEST_F(KollisionenBeseitigen, TauschtMitSchuelernDesParallelkurses) {
+    lade(3, "e1");
     brett.kollisionenBeseitigen(TabellenAuswahl::zelle(1, 2));
-
     const Strings belegungen = schule.belegungen();
     EXPECT_EQ(belegungen[0], "S1:M2:");
     EXPECT_EQ(belegungen[4], "S2:M2:");
@@ -49,15 +53,9 @@ TEST(KollisionenBeseitigen, TauschtMitSchuelernDesParallelkurses) {
 
 // m2 sits in GK1 beside d1, which S1 takes: d1 moves first to its parallel d2 in GK2, where
 // S1 has nothing.
-TEST(KollisionenBeseitigen, MachtDieSchieneFrei) {
-    SetzenSchule schule;
-    baueGrundschule(schule, [](SetzenSchule& zusatz) { zusatz.platz(1, "M2"); });
-    TestSetzenDialoge dialoge;
-    CSetzenKurse brett(schule.zustand, dialoge);
-    ASSERT_TRUE(brett.lade());
-    brett.waehleKurse(zeilenVon(brett, {"m1", "e1"}));
+TEST_F(KollisionenBeseitigen, MachtDieSchieneFrei) {
+    lade(1, "e1");
     brett.kollisionenBeseitigen(TabellenAuswahl::spalten(0, 1, 2));
-
     const Strings belegungen = schule.belegungen();
     EXPECT_EQ(belegungen[0], "S1:M2:");
     EXPECT_EQ(belegungen[1], "S1:D2:");
@@ -69,14 +67,8 @@ TEST(KollisionenBeseitigen, MachtDieSchieneFrei) {
 }
 
 // When no rail is free for the student's other course, nothing of the student moves.
-TEST(KollisionenBeseitigen, OhneFreieSchieneBleibtAlles) {
-    SetzenSchule schule;
-    baueGrundschule(schule, [](SetzenSchule& zusatz) { zusatz.platz(1, "M2"); });
-    TestSetzenDialoge dialoge;
-    CSetzenKurse brett(schule.zustand, dialoge);
-    ASSERT_TRUE(brett.lade());
-    brett.waehleKurse(zeilenVon(brett, {"m1", "b1"}));
-    const Strings vorher = schule.belegungen();
+TEST_F(KollisionenBeseitigen, OhneFreieSchieneBleibtAlles) {
+    lade(1, "b1");
     // Only GK1 selected: d1 of S1 has nowhere to go, and b1 has no parallel, so S1 stays. S5
     // has nothing in GK1 and moves into m2 (S3 swaps into m1).
     brett.kollisionenBeseitigen(TabellenAuswahl::zelle(1, 0));
