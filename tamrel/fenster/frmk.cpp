@@ -8,9 +8,9 @@
 #include <QVBoxLayout>
 
 #include "fenster/rueckfrage.h"
-#include "festeschrift.h"
+#include "tamrelschrift.h"
 
-FrmK::FrmK(const QString& kursName, const QString& kursId, const QStringList& eintraege, QWidget* eltern)
+CFrmK::CFrmK(const QString& kursName, const QString& kursId, const QStringList& eintraege, QWidget* eltern)
     : QDialog(eltern) {
     setWindowTitle(QStringLiteral("Kursauswahl"));
     auto* layout = new QVBoxLayout(this);
@@ -19,7 +19,7 @@ FrmK::FrmK(const QString& kursName, const QString& kursId, const QStringList& ei
     kopf->addRow(QStringLiteral("Index:"), new QLabel(kursId, this));
     layout->addLayout(kopf);
     m_liste = new QListWidget(this);
-    m_liste->setFont(festeSchrift());
+    m_liste->setFont(festbreitenSchrift(10));
     m_liste->addItems(eintraege);
     layout->addWidget(m_liste);
     auto* knoepfe = new QDialogButtonBox(this);
@@ -27,13 +27,13 @@ FrmK::FrmK(const QString& kursName, const QString& kursId, const QStringList& ei
     auto* abbruch = knoepfe->addButton(QStringLiteral("&Abbruch"), QDialogButtonBox::RejectRole);
     ok->setDefault(true);
     layout->addWidget(knoepfe);
-    connect(ok, &QPushButton::clicked, this, &FrmK::ok);
+    connect(ok, &QPushButton::clicked, this, &CFrmK::ok);
     connect(abbruch, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_liste, &QListWidget::itemDoubleClicked, this, &FrmK::ok);
+    connect(m_liste, &QListWidget::itemDoubleClicked, this, &CFrmK::ok);
     resize(340, 260);
 }
 
-void FrmK::ok() {
+void CFrmK::ok() {
     QListWidgetItem* eintrag = m_liste->currentItem();
     if (eintrag == nullptr || !eintrag->isSelected()) {
         rueckfrage::warnung(this, QStringLiteral("Kein Kurs ausgewählt"), QStringLiteral("Kurs- und Blockbildung"));

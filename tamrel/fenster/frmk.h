@@ -7,11 +7,11 @@ class QListWidget;
 
 // "Kursauswahl": the parallel courses a course's students can move to. "&Ok" answers the chosen
 // entry's course id (its last six characters), "&Abbruch" an empty one.
-class FrmK : public QDialog {
+class CFrmK : public QDialog {
     Q_OBJECT
 
 public:
-    FrmK(const QString& kursName, const QString& kursId, const QStringList& eintraege, QWidget* eltern = nullptr);
+    CFrmK(const QString& kursName, const QString& kursId, const QStringList& eintraege, QWidget* eltern = nullptr);
 
     QString gewaehlterKurs() const { return m_gewaehlt; }
     QListWidget* liste() const { return m_liste; }

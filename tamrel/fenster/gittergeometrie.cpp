@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <numeric>
 
-int GitterGeometrie::gesamtBreite() const {
+int CGitterGeometrie::gesamtBreite() const {
     return std::accumulate(m_breiten.begin(), m_breiten.end(), 0);
 }
 
-int GitterGeometrie::links(int spalte) const {
+int CGitterGeometrie::links(int spalte) const {
     return std::accumulate(m_breiten.begin(), m_breiten.begin() + spalte, 0);
 }
 
-std::optional<GitterZelle> GitterGeometrie::zelleBei(int x, int y, int dx, int dy) const {
+std::optional<GitterZelle> CGitterGeometrie::zelleBei(int x, int y, int dx, int dy) const {
     if (x < 0 || y < 0) {
         return std::nullopt;
     }
@@ -32,7 +32,7 @@ std::optional<GitterZelle> GitterGeometrie::zelleBei(int x, int y, int dx, int d
     return std::nullopt;
 }
 
-int GitterGeometrie::naechsteSpalte(int x, int dx) const {
+int CGitterGeometrie::naechsteSpalte(int x, int dx) const {
     if (spalten() == 0) {
         return -1;
     }
@@ -46,7 +46,7 @@ int GitterGeometrie::naechsteSpalte(int x, int dx) const {
     return spalten() - 1;
 }
 
-int GitterGeometrie::naechsteZeile(int y, int dy) const {
+int CGitterGeometrie::naechsteZeile(int y, int dy) const {
     if (y < m_kopfHoehe) {
         return 0;
     }

@@ -11,10 +11,10 @@ struct GitterZelle {
     bool operator==(const GitterZelle&) const = default;
 };
 
-class GitterGeometrie {
+class CGitterGeometrie {
 public:
-    GitterGeometrie() = default;
-    GitterGeometrie(std::vector<int> spaltenBreiten, int kopfHoehe, int zeilenHoehe, int zeilen)
+    CGitterGeometrie() = default;
+    CGitterGeometrie(std::vector<int> spaltenBreiten, int kopfHoehe, int zeilenHoehe, int zeilen)
         : m_breiten(std::move(spaltenBreiten)), m_kopfHoehe(kopfHoehe), m_zeilenHoehe(zeilenHoehe), m_zeilen(zeilen) {}
 
     int spalten() const { return static_cast<int>(m_breiten.size()); }

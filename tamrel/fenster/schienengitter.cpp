@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "fenster/qttext.h"
-#include "festeschrift.h"
+#include "tamrelschrift.h"
 #include "tamrel/setzen/setzentexte.h"
 
 namespace {
@@ -25,8 +25,8 @@ QString getrimmt(const std::string& text) {
 
 }  // namespace
 
-SchienenGitter::SchienenGitter(QWidget* eltern) : QAbstractScrollArea(eltern) {
-    setFont(festeSchrift());
+CSchienenGitter::CSchienenGitter(QWidget* eltern) : QAbstractScrollArea(eltern) {
+    setFont(festbreitenSchrift(10));
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setMouseTracking(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -34,7 +34,7 @@ SchienenGitter::SchienenGitter(QWidget* eltern) : QAbstractScrollArea(eltern) {
     berechneGeometrie();
 }
 
-void SchienenGitter::setzeTabelle(const CSchienenTabelle* tabelle) {
+void CSchienenGitter::setzeTabelle(const CSchienenTabelle* tabelle) {
     m_tabelle = tabelle;
     m_anker = m_aktuell = GitterZelle{1, 0};
     m_spaltenModus = false;
@@ -42,7 +42,7 @@ void SchienenGitter::setzeTabelle(const CSchienenTabelle* tabelle) {
     aktualisiere();
 }
 
-void SchienenGitter::aktualisiere() {
+void CSchienenGitter::aktualisiere() {
     berechneGeometrie();
     const int spalten = m_geometrie.spalten();
     const int letzteZeile = std::max(m_geometrie.zeilen() - 1, 1);
@@ -57,18 +57,18 @@ void SchienenGitter::aktualisiere() {
     viewport()->update();
 }
 
-void SchienenGitter::berechneGeometrie() {
+void CSchienenGitter::berechneGeometrie() {
     const QFontMetrics masse(font());
     // Name (6) and hours (1) with a blank between: what the header's first line and a course
     // cell show.
     const int breite = masse.horizontalAdvance(QString(8, QLatin1Char('X'))) + kRandBreite;
     const int spalten = m_tabelle != nullptr ? m_tabelle->spalten() : 0;
     const int zeilen = m_tabelle != nullptr ? m_tabelle->zeilen() : 2;
-    m_geometrie = GitterGeometrie(std::vector<int>(static_cast<std::size_t>(spalten), breite),
+    m_geometrie = CGitterGeometrie(std::vector<int>(static_cast<std::size_t>(spalten), breite),
                                   2 * masse.height() + kRandKopf, masse.height() + 6, zeilen);
 }
 
-void SchienenGitter::setzeScrollbereiche() {
+void CSchienenGitter::setzeScrollbereiche() {
     const QSize sicht = viewport()->size();
     horizontalScrollBar()->setRange(0, std::max(0, m_geometrie.gesamtBreite() - sicht.width()));
     horizontalScrollBar()->setPageStep(sicht.width());
@@ -79,19 +79,19 @@ void SchienenGitter::setzeScrollbereiche() {
     verticalScrollBar()->setSingleStep(m_geometrie.zeilenHoehe());
 }
 
-QSize SchienenGitter::sizeHint() const {
+QSize CSchienenGitter::sizeHint() const {
     return {std::min(m_geometrie.gesamtBreite() + 4, 1200), m_geometrie.kopfHoehe() + 12 * m_geometrie.zeilenHoehe()};
 }
 
-int SchienenGitter::dx() const {
+int CSchienenGitter::dx() const {
     return horizontalScrollBar()->value();
 }
 
-int SchienenGitter::dy() const {
+int CSchienenGitter::dy() const {
     return verticalScrollBar()->value();
 }
 
-TabellenAuswahl SchienenGitter::auswahl() const {
+TabellenAuswahl CSchienenGitter::auswahl() const {
     TabellenAuswahl auswahl;
     auswahl.zeile = m_aktuell.zeile;
     auswahl.spalte = m_aktuell.spalte;
@@ -111,7 +111,7 @@ TabellenAuswahl SchienenGitter::auswahl() const {
     return auswahl;
 }
 
-void SchienenGitter::waehleZelle(int zeile, int spalte) {
+void CSchienenGitter::waehleZelle(int zeile, int spalte) {
     if (spalte < 0 || spalte >= m_geometrie.spalten()) {
         return;
     }
@@ -123,7 +123,7 @@ void SchienenGitter::waehleZelle(int zeile, int spalte) {
     emit auswahlGeaendert();
 }
 
-void SchienenGitter::waehleSpalten(int von, int bis) {
+void CSchienenGitter::waehleSpalten(int von, int bis) {
     if (von < 0 || bis >= m_geometrie.spalten() || von > bis) {
         return;
     }
@@ -135,19 +135,19 @@ void SchienenGitter::waehleSpalten(int von, int bis) {
     emit auswahlGeaendert();
 }
 
-void SchienenGitter::hebeAuswahlAuf() {
+void CSchienenGitter::hebeAuswahlAuf() {
     m_leer = true;
     viewport()->update();
     emit auswahlGeaendert();
 }
 
-bool SchienenGitter::istGewaehlt(int zeile, int spalte) const {
+bool CSchienenGitter::istGewaehlt(int zeile, int spalte) const {
     const TabellenAuswahl bereich = auswahl();
     return !bereich.leer() && spalte >= bereich.spalteVon && spalte <= bereich.spalteBis &&
            zeile >= bereich.zeileVon && zeile <= bereich.zeileBis;
 }
 
-QRect SchienenGitter::zellRechteck(int zeile, int spalte) const {
+QRect CSchienenGitter::zellRechteck(int zeile, int spalte) const {
     const int x = m_geometrie.links(spalte) - dx();
     if (zeile == 0) {
         return {x, 0, m_geometrie.breite(spalte), m_geometrie.kopfHoehe()};
@@ -156,7 +156,7 @@ QRect SchienenGitter::zellRechteck(int zeile, int spalte) const {
     return {x, y, m_geometrie.breite(spalte), m_geometrie.zeilenHoehe()};
 }
 
-void SchienenGitter::paintEvent(QPaintEvent*) {
+void CSchienenGitter::paintEvent(QPaintEvent*) {
     QPainter maler(viewport());
     maler.fillRect(viewport()->rect(), palette().base());
     if (m_tabelle == nullptr) {
@@ -191,7 +191,7 @@ void SchienenGitter::paintEvent(QPaintEvent*) {
     }
 }
 
-void SchienenGitter::zeichneKopf(QPainter& maler, int spalte, const QRect& rechteck) const {
+void CSchienenGitter::zeichneKopf(QPainter& maler, int spalte, const QRect& rechteck) const {
     const Schiene& schiene = m_tabelle->schiene(spalte);
     // A rail in the selected range shows it in its header, also when only some of its cells are
     // selected: the commands work on whole rails.
@@ -220,7 +220,7 @@ void SchienenGitter::zeichneKopf(QPainter& maler, int spalte, const QRect& recht
                    QStringLiteral("%1").arg(schiene.inhalt.schueler, 3, 10, QLatin1Char('0')));
 }
 
-void SchienenGitter::zeichneZelle(QPainter& maler, int zeile, int spalte, const QRect& rechteck) const {
+void CSchienenGitter::zeichneZelle(QPainter& maler, int zeile, int spalte, const QRect& rechteck) const {
     const bool gewaehlt = istGewaehlt(zeile, spalte);
     if (gewaehlt) {
         maler.fillRect(rechteck, palette().color(QPalette::Highlight));
@@ -241,12 +241,12 @@ void SchienenGitter::zeichneZelle(QPainter& maler, int zeile, int spalte, const 
     }
 }
 
-void SchienenGitter::resizeEvent(QResizeEvent* ereignis) {
+void CSchienenGitter::resizeEvent(QResizeEvent* ereignis) {
     QAbstractScrollArea::resizeEvent(ereignis);
     setzeScrollbereiche();
 }
 
-void SchienenGitter::mousePressEvent(QMouseEvent* ereignis) {
+void CSchienenGitter::mousePressEvent(QMouseEvent* ereignis) {
     if (ereignis->button() != Qt::LeftButton) {
         return;
     }
@@ -268,7 +268,7 @@ void SchienenGitter::mousePressEvent(QMouseEvent* ereignis) {
     emit auswahlGeaendert();
 }
 
-void SchienenGitter::mouseMoveEvent(QMouseEvent* ereignis) {
+void CSchienenGitter::mouseMoveEvent(QMouseEvent* ereignis) {
     if (!m_ziehen || !(ereignis->buttons() & Qt::LeftButton)) {
         return;
     }
@@ -280,11 +280,11 @@ void SchienenGitter::mouseMoveEvent(QMouseEvent* ereignis) {
     }
 }
 
-void SchienenGitter::mouseReleaseEvent(QMouseEvent*) {
+void CSchienenGitter::mouseReleaseEvent(QMouseEvent*) {
     m_ziehen = false;
 }
 
-void SchienenGitter::mouseDoubleClickEvent(QMouseEvent* ereignis) {
+void CSchienenGitter::mouseDoubleClickEvent(QMouseEvent* ereignis) {
     const QPoint punkt = ereignis->position().toPoint();
     const std::optional<GitterZelle> zelle = m_geometrie.zelleBei(punkt.x(), punkt.y(), dx(), dy());
     if (zelle && zelle->zeile == 0) {
@@ -292,7 +292,7 @@ void SchienenGitter::mouseDoubleClickEvent(QMouseEvent* ereignis) {
     }
 }
 
-void SchienenGitter::zieheBis(const GitterZelle& zelle) {
+void CSchienenGitter::zieheBis(const GitterZelle& zelle) {
     if (zelle == m_aktuell) {
         return;
     }
@@ -302,7 +302,7 @@ void SchienenGitter::zieheBis(const GitterZelle& zelle) {
     emit auswahlGeaendert();
 }
 
-void SchienenGitter::keyPressEvent(QKeyEvent* ereignis) {
+void CSchienenGitter::keyPressEvent(QKeyEvent* ereignis) {
     if (m_geometrie.spalten() == 0) {
         QAbstractScrollArea::keyPressEvent(ereignis);
         return;
@@ -329,7 +329,7 @@ void SchienenGitter::keyPressEvent(QKeyEvent* ereignis) {
     zieheBis(ziel);
 }
 
-void SchienenGitter::machSichtbar(const GitterZelle& zelle) {
+void CSchienenGitter::machSichtbar(const GitterZelle& zelle) {
     const QRect rechteck = zellRechteck(std::max(zelle.zeile, 1), zelle.spalte);
     const QRect sicht = viewport()->rect();
     if (rechteck.left() < 0) {
@@ -346,7 +346,7 @@ void SchienenGitter::machSichtbar(const GitterZelle& zelle) {
     }
 }
 
-bool SchienenGitter::viewportEvent(QEvent* ereignis) {
+bool CSchienenGitter::viewportEvent(QEvent* ereignis) {
     if (ereignis->type() == QEvent::ToolTip && m_tabelle != nullptr) {
         const QPoint punkt = static_cast<QHelpEvent*>(ereignis)->pos();
         const std::optional<GitterZelle> zelle = m_geometrie.zelleBei(punkt.x(), punkt.y(), dx(), dy());
@@ -361,7 +361,7 @@ bool SchienenGitter::viewportEvent(QEvent* ereignis) {
     return QAbstractScrollArea::viewportEvent(ereignis);
 }
 
-QString SchienenGitter::tipp(const GitterZelle& zelle) const {
+QString CSchienenGitter::tipp(const GitterZelle& zelle) const {
     const Schiene& schiene = m_tabelle->schiene(zelle.spalte);
     if (zelle.zeile == 0) {
         return tr("Schiene %1: %2 Stunden, %3 Schüler, %4 Kurse\nDoppelklick: Stundenzahl ändern")

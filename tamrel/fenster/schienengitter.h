@@ -10,11 +10,11 @@
 // each rail below. A click selects a cell, a click on a header the whole rail; Shift or a drag
 // extends the selection to a range of rails (and rows). A double click on a header asks for the
 // rail's hours. The widget only shows the table; the board changes it.
-class SchienenGitter : public QAbstractScrollArea {
+class CSchienenGitter : public QAbstractScrollArea {
     Q_OBJECT
 
 public:
-    explicit SchienenGitter(QWidget* eltern = nullptr);
+    explicit CSchienenGitter(QWidget* eltern = nullptr);
 
     void setzeTabelle(const CSchienenTabelle* tabelle);
     // Lays the grid out again after the table changed, keeping the selection inside it.
@@ -26,7 +26,7 @@ public:
     void waehleSpalten(int von, int bis);
     void hebeAuswahlAuf();
 
-    const GitterGeometrie& geometrie() const { return m_geometrie; }
+    const CGitterGeometrie& geometrie() const { return m_geometrie; }
     // The view rectangle of a cell (for tests and tool tips).
     QRect zellRechteck(int zeile, int spalte) const;
     QSize sizeHint() const override;
@@ -58,7 +58,7 @@ private:
     int dy() const;
 
     const CSchienenTabelle* m_tabelle = nullptr;
-    GitterGeometrie m_geometrie;
+    CGitterGeometrie m_geometrie;
     GitterZelle m_anker{1, 0};
     GitterZelle m_aktuell{1, 0};
     bool m_spaltenModus = false;

@@ -15,22 +15,13 @@
 #include <QVBoxLayout>
 
 #include "fenster/qttext.h"
-#include "fenster/rueckfrage.h"
-#include "festeschrift.h"
+#include "tamrelschrift.h"
 #include "schienengitter.h"
 #include "setzenkdialoge.h"
+#include "tamrelhilfe.h"
 #include "tamrel/glkub.h"
 
 namespace {
-
-constexpr const char* kHilfe =
-    "Kurse setzen: Kurse links unter „Nicht verteilte Kurse“ anklicken (jeder Klick wählt einen Kurs "
-    "dazu oder ab), eine Schiene im Kopf der Tabelle anklicken, dann „Schiene auffüllen“.\n\n"
-    "In der Tabelle: Klick auf eine Kurszelle zeigt deren Schüler unter „Schüler im Kurs/Block“, Klick auf "
-    "den Kopf einer Schiene wählt die ganze Schiene (mit Umschalt oder Ziehen mehrere Schienen), "
-    "Doppelklick auf den Kopf ändert die Stundenzahl der Schiene. „<“ nimmt die gewählten Kurse aus der "
-    "Schiene, Strg+X und Strg+V verschieben den Inhalt einer Schiene.\n\n"
-    "Änderungen an Belegungen werden sofort gespeichert, die Kurse in den Schienen beim Schließen.";
 
 QLabel* anzahlLabel(QWidget* eltern) {
     auto* label = new QLabel(QStringLiteral("Anzahl: 0"), eltern);
@@ -65,7 +56,7 @@ QWidget* listenRahmen(const QString& titel, QWidget* liste, QLabel* anzahl, QWid
 
 QListWidget* festeListe(QWidget* eltern, QAbstractItemView::SelectionMode modus) {
     auto* liste = new QListWidget(eltern);
-    liste->setFont(festeSchrift());
+    liste->setFont(festbreitenSchrift(10));
     liste->setSelectionMode(modus);
     liste->setUniformItemSizes(true);
     return liste;
@@ -83,7 +74,7 @@ SetzenK::SetzenK(CTamrelZustand& zustand, QWidget* eltern) : QDialog(eltern) {
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     setWindowState(Qt::WindowMaximized);
     baueOberflaeche();
-    m_dialoge = std::make_unique<SetzenKDialoge>(this, m_status);
+    m_dialoge = std::make_unique<CSetzenKDialoge>(this, m_status);
     m_brett = std::make_unique<CSetzenKurse>(zustand, *m_dialoge);
     m_gitter->setzeTabelle(&m_brett->tabelle());
     m_geladen = m_brett->lade();
@@ -121,7 +112,7 @@ void SetzenK::baueOberflaeche() {
     layout->addWidget(haupt, 1);
 
     m_status = new QLabel(this);
-    m_status->setFont(festeSchrift());
+    m_status->setFont(festbreitenSchrift(10));
     m_status->setFrameShape(QFrame::StyledPanel);
     m_status->setFrameShadow(QFrame::Sunken);
     m_status->setMinimumHeight(m_status->fontMetrics().height() + 6);
@@ -160,7 +151,7 @@ QWidget* SetzenK::baueNichtVerteilte() {
     m_nichtVerteilt->setHeaderLabels({QStringLiteral("Kurs"), QStringLiteral("Stunden")});
     m_nichtVerteilt->setRootIsDecorated(false);
     m_nichtVerteilt->setUniformRowHeights(true);
-    m_nichtVerteilt->setFont(festeSchrift());
+    m_nichtVerteilt->setFont(festbreitenSchrift(10));
     m_nichtVerteilt->setSelectionMode(QAbstractItemView::MultiSelection);
     m_nichtVerteilt->header()->setStretchLastSection(false);
     m_nichtVerteilt->header()->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -189,10 +180,10 @@ QWidget* SetzenK::baueSchienen() {
     geste->setEnabled(false);
     kopf->addWidget(geste);
     layout->addLayout(kopf);
-    m_gitter = new SchienenGitter(rahmen);
+    m_gitter = new CSchienenGitter(rahmen);
     layout->addWidget(m_gitter, 1);
-    connect(m_gitter, &SchienenGitter::auswahlGeaendert, this, &SetzenK::schienenAuswahlGeaendert);
-    connect(m_gitter, &SchienenGitter::kopfDoppelklick, this, &SetzenK::stundeAendernFuer);
+    connect(m_gitter, &CSchienenGitter::auswahlGeaendert, this, &SetzenK::schienenAuswahlGeaendert);
+    connect(m_gitter, &CSchienenGitter::kopfDoppelklick, this, &SetzenK::stundeAendernFuer);
     return rahmen;
 }
 
@@ -215,7 +206,7 @@ QWidget* SetzenK::baueListen() {
     belegungLayout->addWidget(new QLabel(QStringLiteral("Belegung des kollidierenden Schülers"), belegung));
     m_belegung = new QPlainTextEdit(belegung);
     m_belegung->setReadOnly(true);
-    m_belegung->setFont(festeSchrift());
+    m_belegung->setFont(festbreitenSchrift(10));
     m_belegung->setFixedHeight(3 * m_belegung->fontMetrics().height() + 10);
     belegungLayout->addWidget(m_belegung);
     connect(m_kollisionen, &QListWidget::currentRowChanged, this, &SetzenK::kollisionGewaehlt);
@@ -417,7 +408,7 @@ void SetzenK::stundeAendernFuer(int spalte) {
 }
 
 void SetzenK::zeigeHilfe() {
-    rueckfrage::hinweis(this, QString::fromUtf8(kHilfe), windowTitle());
+    CTamrelHilfe::zeige(this, QStringLiteral("Setzen"));
 }
 
 void SetzenK::reject() {

@@ -12,8 +12,8 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTreeWidget;
-class SchienenGitter;
-class SetzenKDialoge;
+class CSchienenGitter;
+class CSetzenKDialoge;
 struct CTamrelZustand;
 
 // "Setzen der Kurse": the course setting board of the preparation program, opened maximised and
@@ -32,7 +32,7 @@ public:
     CSetzenKurse& brett() { return *m_brett; }
     bool geladen() const { return m_geladen; }
 
-    SchienenGitter* gitter() const { return m_gitter; }
+    CSchienenGitter* gitter() const { return m_gitter; }
     QTreeWidget* nichtVerteilteListe() const { return m_nichtVerteilt; }
     QListWidget* schuelerListe() const { return m_schueler; }
     QListWidget* kollisionsListe() const { return m_kollisionen; }
@@ -75,12 +75,12 @@ private:
     void stundeAendernFuer(int spalte);
     void zeigeHilfe();
 
-    std::unique_ptr<SetzenKDialoge> m_dialoge;
+    std::unique_ptr<CSetzenKDialoge> m_dialoge;
     std::unique_ptr<CSetzenKurse> m_brett;
     bool m_geladen = false;
     bool m_fuelltListen = false;
 
-    SchienenGitter* m_gitter = nullptr;
+    CSchienenGitter* m_gitter = nullptr;
     QTreeWidget* m_nichtVerteilt = nullptr;
     QLabel* m_nichtVerteiltAnzahl = nullptr;
     QListWidget* m_schueler = nullptr;

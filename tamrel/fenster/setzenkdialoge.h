@@ -7,10 +7,10 @@ class QWidget;
 
 // The course setting board's messages and questions as windows: message boxes (through
 // rueckfrage, so tests can answer them), the input box, "Kursauswahl", the file dialog
-// (through dateiwahl), the message list, the status line and the hourglass.
-class SetzenKDialoge : public CSetzenDialoge {
+// (through dateiwahl), the message list window, the status line and the hourglass.
+class CSetzenKDialoge : public CSetzenDialoge {
 public:
-    SetzenKDialoge(QWidget* eltern, QLabel* statusZeile) : m_eltern(eltern), m_statusZeile(statusZeile) {}
+    CSetzenKDialoge(QWidget* eltern, QLabel* statusZeile) : m_eltern(eltern), m_statusZeile(statusZeile) {}
 
     void meldung(Symbol symbol, std::string_view titel, std::string_view text) override;
     bool frage(std::string_view titel, std::string_view text, bool neinVorgabe) override;

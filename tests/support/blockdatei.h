@@ -34,19 +34,7 @@ public:
     void erzeuge() { blockdb::erzeugeBlockDatenbank(m_pfad); }
 
     using Felder = std::vector<std::pair<std::string, blockdb::Wert>>;
-    void zeile(const std::string& tabelle, const Felder& felder) {
-        blockdb::Datenbank datenbank;
-        datenbank.oeffne(m_pfad, false, false);
-        blockdb::Datensatzgruppe saetze(datenbank);
-        saetze.oeffne(blockdb::Datensatzgruppe::Art::Tabelle, tabelle);
-        saetze.addNew();
-        for (const auto& [feld, wert] : felder) {
-            saetze.setzeFeld(feld, wert);
-        }
-        saetze.update();
-        saetze.schliesse();
-        datenbank.schliesse();
-    }
+    void zeile(const std::string& tabelle, const Felder& felder) { zeilen({{tabelle, felder}}); }
 
     // Many rows of any tables through one connection in one transaction (a file sync per row
     // is slow).

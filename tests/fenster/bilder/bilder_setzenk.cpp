@@ -3,22 +3,14 @@
 #include <QListWidget>
 #include <QTreeWidget>
 
-#include "bildregister.h"
-#include "blockdb/zeichensatz.h"
-#include "fenster/qttext.h"
 #include "tamrel/fenster/schienengitter.h"
 #include "tamrel/fenster/setzenk.h"
-#include "tamrel/glkub.h"
+#include "tamrelbild.h"
 
 namespace {
 
 const BildEintrag setzenkBilder("setzenk", [](BildKontext& kontext) {
-    const QString datei = kontext.kopie(kontext.tamrelDatei, QStringLiteral("SETZEN.MDB"));
-    CTamrelZustand zustand;
-    const PfadTeile teile = TrennePfad(zeichensatz::ausDateiPfad(qttext::inPfad(datei)));
-    zustand.datenOrdner = teile.ordner;
-    zustand.datenDatei = teile.datei;
-    LiesSchj(zustand);
+    CTamrelZustand zustand = tamrelZustandAufKopie(kontext, QStringLiteral("SETZEN.MDB"));
 
     SetzenK brett(zustand, nullptr);
     brett.setWindowState(Qt::WindowNoState);
@@ -28,7 +20,7 @@ const BildEintrag setzenkBilder("setzenk", [](BildKontext& kontext) {
         kurse->topLevelItem(i)->setSelected(true);
     }
     // The last rail (empty in the demo school) as the target of the next fill.
-    SchienenGitter* gitter = brett.gitter();
+    CSchienenGitter* gitter = brett.gitter();
     gitter->waehleZelle(0, gitter->geometrie().spalten() - 1);
     brett.kollisionsListe()->setCurrentRow(0);
     kontext.speichere(brett, QStringLiteral("setzenk"));

@@ -1,16 +1,15 @@
+#include <QAction>
 #include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
 #include <functional>
 
 #include "blockdb/datenbank.h"
-#include "blockdb/zeichensatz.h"
 #include "fenster/qttext.h"
 #include "plndaten/pln_daten.h"
 #include "plndaten/pln_dokument.h"
@@ -21,44 +20,15 @@
 #include "support/antworten.h"
 #include "tamrel/fenster/frmk.h"
 #include "tamrel/fenster/gittergeometrie.h"
-#include "tamrel/fenster/meldungsliste.h"
+#include "tamrel/fenster/frmfmld.h"
+#include "tamrel/fenster/kernpfad.h"
+#include "tamrel/fenster/mdikundb.h"
 #include "tamrel/fenster/schienengitter.h"
 #include "tamrel/fenster/setzenk.h"
 #include "tamrel/glkub.h"
+#include "tamreltest.h"
 
 namespace {
-
-// Runs `handlung` on the next modal window of type T once it is open (the board waits in its
-// exec() meanwhile). A window the handling left open (a failed check) is closed, so that the
-// test does not hang.
-template <class T>
-void wennOffen(std::function<void(T*)> handlung) {
-    QTimer::singleShot(0, [handlung] {
-        for (int versuch = 0; versuch < 200; ++versuch) {
-            if (auto* fenster = qobject_cast<T*>(QApplication::activeModalWidget())) {
-                handlung(fenster);
-                if (fenster->isVisible()) {
-                    fenster->reject();
-                }
-                return;
-            }
-            QTest::qWait(10);
-        }
-        QFAIL("Das erwartete Fenster ging nicht auf.");
-    });
-}
-
-// Runs the command-line program; its output only shows when it fails.
-bool laeuft(const QString& programm, const QStringList& argumente) {
-    QProcess prozess;
-    prozess.start(programm, argumente);
-    const bool fertig = prozess.waitForFinished(120000) && prozess.exitStatus() == QProcess::NormalExit &&
-                        prozess.exitCode() == 0;
-    if (!fertig) {
-        qWarning().noquote() << prozess.readAllStandardOutput() << prozess.readAllStandardError();
-    }
-    return fertig;
-}
 
 QPushButton* knopfMitText(QWidget* fenster, const QString& text) {
     for (QPushButton* knopf : fenster->findChildren<QPushButton*>()) {
@@ -69,10 +39,6 @@ QPushButton* knopfMitText(QWidget* fenster, const QString& text) {
     return nullptr;
 }
 
-std::string kern(const QString& pfad) {
-    return zeichensatz::ausDateiPfad(qttext::inPfad(pfad));
-}
-
 QString trimmed(const std::string& text) {
     return qttext::ausKern(text).trimmed();
 }
@@ -81,7 +47,7 @@ QString trimmed(const std::string& text) {
 QStringList ckkurs(const QString& datei) {
     QStringList zeilen;
     blockdb::Datenbank datenbank;
-    datenbank.oeffne(kern(datei), false, true);
+    datenbank.oeffne(inKernPfad(datei), false, true);
     blockdb::Datensatzgruppe saetze(datenbank);
     saetze.oeffne(blockdb::Datensatzgruppe::Art::Tabelle, "ckkurs");
     for (saetze.moveFirst(); !saetze.eof(); saetze.moveNext()) {
@@ -96,9 +62,8 @@ class TestSetzenK : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_ordner;
-    QString m_vorlage;  // the demo school imported from the administration container
-    QString m_datei;    // this test's copy
+    tamreltest::Demo m_demo;  // the demo school imported from the administration container
+    QString m_datei;          // this test's copy
     CTamrelZustand m_zustand;
     std::unique_ptr<SetzenK> m_brett;
     std::unique_ptr<Antworten> m_antworten;
@@ -151,7 +116,7 @@ private:
         QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(treffer[0]).center());
     }
     void klickeZelle(int zeile, int spalte, Qt::KeyboardModifiers tasten = {}) {
-        SchienenGitter* gitter = m_brett->gitter();
+        CSchienenGitter* gitter = m_brett->gitter();
         QTest::mouseClick(gitter->viewport(), Qt::LeftButton, tasten, gitter->zellRechteck(zeile, spalte).center());
     }
     void klicke(const QString& knopf) {
@@ -163,31 +128,15 @@ private:
     int anzahl(QListWidget* liste) { return liste->count(); }
 
 private slots:
-    void initTestCase() {
-        QVERIFY(m_ordner.isValid());
-        const QString blockplan = qEnvironmentVariable("BLOCKPLAN");
-        QVERIFY(!blockplan.isEmpty());
-        const QString verwaltung = m_ordner.filePath(QStringLiteral("verwaltung"));
-        m_vorlage = m_ordner.filePath(QStringLiteral("TAMREL.MDB"));
-        QVERIFY(laeuft(blockplan, {QStringLiteral("demo-admin"), verwaltung, QStringLiteral("--seed"),
-                                   QStringLiteral("7")}));
-        QVERIFY(laeuft(blockplan, {QStringLiteral("import"), QStringLiteral("-"), m_vorlage, QStringLiteral("--year"),
-                                   QStringLiteral("2024/2025"), QStringLiteral("--cohorts"),
-                                   QStringLiteral("2024,2023"), QStringLiteral("--merat-ini"),
-                                   verwaltung + QStringLiteral("/MERAT.INI"), QStringLiteral("--tclassk"),
-                                   m_ordner.path()}));
-    }
+    void initTestCase() { QVERIFY(m_demo.erzeuge()); }
 
     void init() {
-        m_datei = m_ordner.filePath(QStringLiteral("SETZEN.MDB"));
+        m_datei = m_demo.ordner.filePath(QStringLiteral("SETZEN.MDB"));
         QFile::remove(m_datei);
-        QVERIFY(QFile::copy(m_vorlage, m_datei));
-        m_zustand = CTamrelZustand();
-        const PfadTeile teile = TrennePfad(kern(m_datei));
-        m_zustand.datenOrdner = teile.ordner;
-        m_zustand.datenDatei = teile.datei;
-        m_zustand.startOrdner = teile.ordner;
-        QVERIFY(LiesSchj(m_zustand));
+        QVERIFY(QFile::copy(m_demo.datei, m_datei));
+        m_zustand = tamreltest::zustandAuf(m_datei);
+        m_zustand.startOrdner = m_zustand.datenOrdner;
+        QVERIFY(!m_zustand.schuljahrId.empty());
     }
 
     void cleanup() {
@@ -212,6 +161,22 @@ private slots:
         QCOMPARE(kurse, QStringList({QStringLiteral("2wr1:3"), QStringLiteral("3e1:3"), QStringLiteral("3e2:3"),
                                      QStringLiteral("chor:2")}));
         QCOMPARE(qttext::ausKern(brett.brett().tabelle().kopfText(13)), QStringLiteral("GK11  3  000       14"));
+    }
+
+    // "&Setzen der Kurse" of the main window opens the board on the current database.
+    void menueOeffnetDasBrett() {
+        Antworten antworten;
+        antworten.gibKnopf(QMessageBox::Cancel);
+        CMDIKundB haupt(m_zustand);
+        tamreltest::WennModal<SetzenK> brett([](SetzenK* fenster) {
+            QCOMPARE(fenster->windowTitle(), QStringLiteral("Setzen der Kurse"));
+            QVERIFY(fenster->windowState().testFlag(Qt::WindowMaximized));
+            QCOMPARE(fenster->gitter()->geometrie().spalten(), 14);
+            fenster->reject();
+        });
+        haupt.aktion(TamrelBefehl::SetzenDerKurse)->trigger();
+        QVERIFY(brett.gesehen());
+        QVERIFY(antworten.texte().last().startsWith(QStringLiteral("Abspeichern Schienendaten in der Datei: ")));
     }
 
     void gitterTreffer_data() {
@@ -239,7 +204,7 @@ private slots:
         QFETCH(int, dy);
         QFETCH(int, zeile);
         QFETCH(int, spalte);
-        const GitterGeometrie geometrie({50, 60}, 30, 20, 4);
+        const CGitterGeometrie geometrie({50, 60}, 30, 20, 4);
         const std::optional<GitterZelle> zelle = geometrie.zelleBei(x, y, dx, dy);
         if (zeile < 0) {
             QVERIFY(!zelle);
@@ -303,7 +268,7 @@ private slots:
         {
             // The first colliding student no longer takes both courses.
             blockdb::Datenbank datenbank;
-            datenbank.oeffne(kern(m_datei), false, true);
+            datenbank.oeffne(inKernPfad(m_datei), false, true);
             blockdb::Datensatzgruppe saetze(datenbank);
             saetze.oeffne(blockdb::Datensatzgruppe::Art::Dynaset, "SELECT * FROM belegung WHERE BG_KO_ID = ?",
                           {erster});
@@ -329,7 +294,7 @@ private slots:
         // The planning program reads the same placements.
         CGlobal global;
         CPLN_Daten daten(global);
-        CPLN_Dokument(daten, m_zustand.startOrdner).oeffne(kern(m_datei));
+        CPLN_Dokument(daten, m_zustand.startOrdner).oeffne(inKernPfad(m_datei));
         QCOMPARE(daten.leseErgebnis, 1);
         QStringList gk11Kurse;
         QStringList gk1Kurse;
@@ -361,7 +326,7 @@ private slots:
     // A drag over the headers selects rails, a drag over course cells a range of rows.
     void ziehenWaehltSchienenUndZeilen() {
         oeffne();
-        SchienenGitter* gitter = m_brett->gitter();
+        CSchienenGitter* gitter = m_brett->gitter();
         const auto ziehe = [gitter](QPoint von, QPoint bis) {
             QTest::mousePress(gitter->viewport(), Qt::LeftButton, {}, von);
             QMouseEvent bewegung(QEvent::MouseMove, bis, gitter->viewport()->mapToGlobal(bis), Qt::NoButton,
@@ -393,18 +358,19 @@ private slots:
     void stundeAendernPerDoppelklick() {
         oeffne();
         const int gk11 = spalteVon(QStringLiteral("GK11"));
-        wennOffen<QInputDialog>([](QInputDialog* eingabe) {
+        tamreltest::WennModal<QInputDialog> eingabeFenster([](QInputDialog* eingabe) {
             QCOMPARE(eingabe->labelText(), QStringLiteral("Stundenzahl der Schiene:"));
             QCOMPARE(eingabe->textValue(), QStringLiteral("3"));
             eingabe->setTextValue(QStringLiteral("2"));
             eingabe->accept();
         });
-        SchienenGitter* gitter = m_brett->gitter();
+        CSchienenGitter* gitter = m_brett->gitter();
         QTest::mouseDClick(gitter->viewport(), Qt::LeftButton, {}, gitter->zellRechteck(0, gk11).center());
+        QVERIFY(eingabeFenster.gesehen());
         QCOMPARE(modell().tabelle().schiene(gk11).inhalt.stunden, 2);
         {
             blockdb::Datenbank datenbank;
-            datenbank.oeffne(kern(m_datei), false, true);
+            datenbank.oeffne(inKernPfad(m_datei), false, true);
             blockdb::Datensatzgruppe saetze(datenbank);
             saetze.oeffne(blockdb::Datensatzgruppe::Art::Dynaset, "SELECT * FROM block WHERE BL_BEZ LIKE ?",
                           {std::string("GK11%")});
@@ -452,7 +418,7 @@ private slots:
         QVERIFY(modell().schueler()[0].ausgewaehlt);
 
         // "&Ok" without a choice is refused, then 3e2 is taken.
-        wennOffen<FrmK>([this](FrmK* fenster) {
+        tamreltest::WennModal<CFrmK> kursauswahl([this](CFrmK* fenster) {
             QCOMPARE(fenster->windowTitle(), QStringLiteral("Kursauswahl"));
             QCOMPARE(fenster->liste()->count(), 1);
             QPushButton* ok = knopfMitText(fenster, QStringLiteral("&Ok"));
@@ -466,8 +432,9 @@ private slots:
         });
         const QString id3e2 = kursId(QStringLiteral("3e2"));
         klicke(QStringLiteral("Kurs zuweisen"));
+        QVERIFY(kursauswahl.gesehen());
         blockdb::Datenbank datenbank;
-        datenbank.oeffne(kern(m_datei), false, true);
+        datenbank.oeffne(inKernPfad(m_datei), false, true);
         blockdb::Datensatzgruppe saetze(datenbank);
         saetze.oeffne(blockdb::Datensatzgruppe::Art::Dynaset, "SELECT * FROM belegung WHERE BG_ID = ?",
                       {blockdb::Wert(std::int64_t{std::stoll(bgErster)})});
@@ -480,12 +447,13 @@ private slots:
         oeffne();
         klickeKurs(QStringLiteral("chor"));
         const int zeilen = static_cast<int>(modell().schueler().size());
-        wennOffen<Meldungsliste>([zeilen](Meldungsliste* fenster) {
+        tamreltest::WennModal<CFrmFMld> belegungen([zeilen](CFrmFMld* fenster) {
             QCOMPARE(fenster->windowTitle(), QStringLiteral("Belegungen"));
             QCOMPARE(fenster->textFeld()->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(), zeilen);
             fenster->accept();
         });
         klicke(QStringLiteral("Schüler mit Kursen"));
+        QVERIFY(belegungen.gesehen());
     }
 
     void abbrechenLaesstCkkursUnberuehrt() {
@@ -504,11 +472,10 @@ private slots:
     // the board opens it without complaint and saving it unchanged changes nothing the planning
     // program sees.
     void echteSchuleUnveraendertGespeichert() {
-        const QString datei = m_ordner.filePath(QStringLiteral("ECHT.MDB"));
+        const QString datei = m_demo.ordner.filePath(QStringLiteral("ECHT.MDB"));
         QFile::remove(datei);
-        QVERIFY(laeuft(qEnvironmentVariable("BLOCKPLAN"),
-                       {QStringLiteral("import-csv"), qEnvironmentVariable("ECHTE_SCHULE"), datei,
-                        QStringLiteral("--year"), QStringLiteral("2024/2025")}));
+        QVERIFY(tamreltest::blockplan({QStringLiteral("import-csv"), qEnvironmentVariable("ECHTE_SCHULE"), datei,
+                                       QStringLiteral("--year"), QStringLiteral("2024/2025")}));
         const auto info = [&datei] {
             QProcess prozess;
             prozess.start(qEnvironmentVariable("BLOCKPLAN"), {QStringLiteral("info"), datei});
@@ -516,10 +483,7 @@ private slots:
             return QString::fromUtf8(prozess.readAllStandardOutput());
         };
         const QString vorher = info();
-        const PfadTeile teile = TrennePfad(kern(datei));
-        m_zustand.datenOrdner = teile.ordner;
-        m_zustand.datenDatei = teile.datei;
-        QVERIFY(LiesSchj(m_zustand));
+        m_zustand = tamreltest::zustandAuf(datei);
         oeffne();
         QCOMPARE(m_antworten->texte(), QStringList());
         QCOMPARE(modell().tabelle().spalten(), 14);
@@ -541,7 +505,7 @@ private slots:
         tabelle.schiene(1).inhalt.kurse.push_back(kurs);
         {
             blockdb::Datenbank datenbank;
-            datenbank.oeffne(kern(m_datei), false, false);
+            datenbank.oeffne(inKernPfad(m_datei), false, false);
             blockdb::Datensatzgruppe saetze(datenbank);
             saetze.oeffne(blockdb::Datensatzgruppe::Art::Dynaset, "SELECT * FROM block WHERE BL_ID <= 2");
             for (saetze.moveFirst(); !saetze.eof(); saetze.moveNext()) {
