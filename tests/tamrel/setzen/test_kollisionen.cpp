@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,74 +12,80 @@ using Strings = std::vector<std::string>;
 
 namespace {
 
-// The school of grundschule.h with m2 placed in rail `schieneVonM2`, m1 and a second course
-// chosen.
-class KollisionenBeseitigen : public ::testing::Test {
-protected:
-    void lade(long long schieneVonM2, const std::string& zweiterKurs) {
-        baueGrundschule(schule, [schieneVonM2](SetzenSchule& zusatz) { zusatz.platz(schieneVonM2, "M2"); });
-        ASSERT_TRUE(brett.lade());
-        brett.waehleKurse(zeilenVon(brett, {"m1", zweiterKurs}));
-    }
-
-    SetzenSchule schule;
-    TestSetzenDialoge dialoge;
-    CSetzenKurse brett{schule.zustand, dialoge};
+// The school of grundschule.h with m2 placed in one rail, m1 and a second course chosen, and
+// the rails selected for "Kollisionen beseitigen".
+struct BeseitigungsFall {
+    std::string name;
+    long long schieneVonM2;
+    std::string zweiterKurs;
+    TabellenAuswahl auswahl;
+    std::map<std::size_t, std::string> geaendert;  // enrolments (from 0) that change
+    Strings kollidierenBleiben;
 };
 
-TEST_F(KollisionenBeseitigen, OhneGewaehlteSchieneAendertNichts) {
-    lade(3, "e1");
-    const Strings vorher = schule.belegungen();
-    brett.kollisionenBeseitigen(TabellenAuswahl{});
-    EXPECT_EQ(schule.belegungen(), vorher);
-    EXPECT_EQ(brett.kollisionen().size(), 3u);
+void PrintTo(const BeseitigungsFall& fall, std::ostream* aus) {
+    *aus << fall.name;
 }
 
-// m2 sits in GK3. S1 and S2 take a place in m2 that S3 and S4 (who take neither e1 nor
-// another chosen course) leave for m1; for S5 nobody can swap, and m2 has room.
-TEST_F(KollisionenBeseitigen, TauschtMitSchuelernDesParallelkurses) {
-    lade(3, "e1");
-    brett.kollisionenBeseitigen(TabellenAuswahl::zelle(1, 2));
-    const Strings belegungen = schule.belegungen();
-    EXPECT_EQ(belegungen[0], "S1:M2:");
-    EXPECT_EQ(belegungen[4], "S2:M2:");
-    EXPECT_EQ(belegungen[7], "S3:M1:");
-    EXPECT_EQ(belegungen[10], "S4:M1:");
-    EXPECT_EQ(belegungen[14], "S5:M2:");
-    EXPECT_EQ(brett.kollisionen().size(), 0u);
-    EXPECT_EQ(schienen(brett)[2], "GK3 3 3: m2");
+class KollisionenBeseitigen : public ::testing::TestWithParam<BeseitigungsFall> {};
+
+TEST_P(KollisionenBeseitigen, VerlegtSchuelerInParallelkurse) {
+    const BeseitigungsFall& fall = GetParam();
+    SetzenSchule schule;
+    baueGrundschule(schule, [&fall](SetzenSchule& zusatz) { zusatz.platz(fall.schieneVonM2, "M2"); });
+    TestSetzenDialoge dialoge;
+    CSetzenKurse brett(schule.zustand, dialoge);
+    ASSERT_TRUE(brett.lade());
+    brett.waehleKurse(zeilenVon(brett, {"m1", fall.zweiterKurs}));
+    Strings erwartet = schule.belegungen();
+    for (const auto& [zeile, belegung] : fall.geaendert) {
+        erwartet.at(zeile) = belegung;
+    }
+
+    brett.kollisionenBeseitigen(fall.auswahl);
+    EXPECT_EQ(schule.belegungen(), erwartet);
+    Strings kollidieren;
+    for (const KollisionsEintrag& kollision : brett.kollisionen()) {
+        kollidieren.push_back(kollision.koId);
+    }
+    EXPECT_EQ(kollidieren, fall.kollidierenBleiben);
+    // The rails count the students as they are now.
+    for (const Schiene& schiene : brett.tabelle().schienen()) {
+        int schueler = 0;
+        for (const SchienenKurs& kurs : schiene.inhalt.kurse) {
+            schueler += brett.datenbank().zaehleKursBelegungen(kurs.id);
+        }
+        EXPECT_EQ(schiene.inhalt.schueler, schueler) << schiene.name;
+    }
     EXPECT_EQ(dialoge.sanduhr, 0);
     EXPECT_EQ(dialoge.meldungen, Strings{});
 }
 
-// m2 sits in GK1 beside d1, which S1 takes: d1 moves first to its parallel d2 in GK2, where
-// S1 has nothing.
-TEST_F(KollisionenBeseitigen, MachtDieSchieneFrei) {
-    lade(1, "e1");
-    brett.kollisionenBeseitigen(TabellenAuswahl::spalten(0, 1, 2));
-    const Strings belegungen = schule.belegungen();
-    EXPECT_EQ(belegungen[0], "S1:M2:");
-    EXPECT_EQ(belegungen[1], "S1:D2:");
-    EXPECT_EQ(belegungen[7], "S3:M1:");
-    EXPECT_EQ(belegungen[4], "S2:M2:");
-    EXPECT_EQ(belegungen[10], "S4:M1:");
-    EXPECT_EQ(belegungen[14], "S5:M2:");
-    EXPECT_EQ(brett.kollisionen().size(), 0u);
-}
-
-// When no rail is free for the student's other course, nothing of the student moves.
-TEST_F(KollisionenBeseitigen, OhneFreieSchieneBleibtAlles) {
-    lade(1, "b1");
-    // Only GK1 selected: d1 of S1 has nowhere to go, and b1 has no parallel, so S1 stays. S5
-    // has nothing in GK1 and moves into m2 (S3 swaps into m1).
-    brett.kollisionenBeseitigen(TabellenAuswahl::zelle(1, 0));
-    const Strings nachher = schule.belegungen();
-    EXPECT_EQ(nachher[0], "S1:M1:");
-    EXPECT_EQ(nachher[1], "S1:D1:");
-    EXPECT_EQ(nachher[14], "S5:M2:");
-    ASSERT_EQ(brett.kollisionen().size(), 1u);
-    EXPECT_EQ(brett.kollisionen()[0].koId, "S1");
-}
+INSTANTIATE_TEST_SUITE_P(
+    Setzen, KollisionenBeseitigen,
+    ::testing::Values(
+        BeseitigungsFall{"ohne_gewaehlte_Schiene", 3, "e1", TabellenAuswahl{}, {}, {"S1", "S2", "S5"}},
+        // m2 sits in GK3. S1 and S2 take a place in m2 that S3 and S4 (who take neither e1 nor
+        // another chosen course) leave for m1; for S5 nobody can swap, and m2 has room.
+        BeseitigungsFall{"Tausch_mit_Schuelern_des_Parallelkurses",
+                         3,
+                         "e1",
+                         TabellenAuswahl::zelle(1, 2),
+                         {{0, "S1:M2:"}, {4, "S2:M2:"}, {7, "S3:M1:"}, {10, "S4:M1:"}, {14, "S5:M2:"}},
+                         {}},
+        // m2 sits in GK1 beside d1, which S1 takes: d1 moves first to its parallel d2 in GK2,
+        // where S1 has nothing.
+        BeseitigungsFall{"macht_die_Schiene_frei",
+                         1,
+                         "e1",
+                         TabellenAuswahl::spalten(0, 1, 2),
+                         {{0, "S1:M2:"}, {1, "S1:D2:"}, {4, "S2:M2:"}, {7, "S3:M1:"}, {10, "S4:M1:"}, {14, "S5:M2:"}},
+                         {}},
+        // Only GK1 selected: d1 of S1 has nowhere to go and b1 has no parallel, so nothing of
+        // S1 moves. S5 has nothing in GK1 and moves into m2 (S3 swaps into m1).
+        BeseitigungsFall{"ohne_freie_Schiene", 1, "b1", TabellenAuswahl::zelle(1, 0),
+                         {{7, "S3:M1:"}, {14, "S5:M2:"}}, {"S1"}}),
+    FallName());
 
 struct GrenzFall {
     std::string name;
