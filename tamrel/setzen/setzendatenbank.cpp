@@ -23,7 +23,7 @@ std::string feld(const Datensatzgruppe& saetze, const char* name) {
 }
 
 bool leer(std::string_view text) {
-    return getrimmt(text).empty();
+    return ohneLeerzeichen(text).empty();
 }
 
 // Every row of an opened set through `zeile`.
@@ -43,11 +43,11 @@ SetzenKurs leseKurs(const Datensatzgruppe& saetze) {
     kurs.bez = feld(saetze, "KS_BEZ");
     kurs.schj = feld(saetze, "KS_SCHJ");
     for (int i = 0; i < 4; ++i) {
-        kurs.fach[i] = getrimmt(saetze.text("KS_FA_ID" + std::to_string(i + 1)));
+        kurs.fach[i] = ohneLeerzeichen(saetze.text("KS_FA_ID" + std::to_string(i + 1)));
     }
-    kurs.jgst = getrimmt(saetze.text("KS_JGST"));
-    kurs.art = getrimmt(saetze.text("KS_LKGK"));
-    kurs.std = getrimmt(saetze.text("KS_STD"));
+    kurs.jgst = ohneLeerzeichen(saetze.text("KS_JGST"));
+    kurs.art = ohneLeerzeichen(saetze.text("KS_LKGK"));
+    kurs.std = ohneLeerzeichen(saetze.text("KS_STD"));
     kurs.sort = saetze.zahl("KS_SORT");
     return kurs;
 }
@@ -96,9 +96,9 @@ void CSetzenDatenbank::leseKollegiaten() {
     Datensatzgruppe saetze(m_datenbank);
     saetze.oeffne(Art::Tabelle, "kolleg");
     jedeZeile(saetze, [this](const Datensatzgruppe& zeile) {
-        SetzenKollegiat kollegiat{feld(zeile, "KO_VFP_ID"), getrimmt(zeile.text("KO_KURSPH")),
+        SetzenKollegiat kollegiat{feld(zeile, "KO_VFP_ID"), ohneLeerzeichen(zeile.text("KO_KURSPH")),
                                   schuelerName(zeile.text("KO_FAMNAME"), zeile.text("KO_RUFNAME")),
-                                  getrimmt(zeile.text("KO_PARLLKL"))};
+                                  ohneLeerzeichen(zeile.text("KO_PARLLKL"))};
         m_kollegiaten.emplace(kollegiat.id, std::move(kollegiat));
     });
 }
