@@ -25,14 +25,15 @@
 // - without any collision-free choice, per row the candidate of the last trial that reached
 //   it, set in the order of those trials.
 //
-// How it is found here: with single-rail courses only, a choice is an assignment of rows to
+// How it is found here. With single-rail courses only, a choice is an assignment of rows to
 // distinct rails (or to a row's own "no rail" column), and the smallest sum is a min-cost
-// assignment. The last of the equally good choices is built row by row: each row takes its
-// last candidate that still admits a completion of that smallest sum. A candidate off the
-// tight pairs of the optimal potentials never does; the best solution so far is reused as long
-// as it fits. Courses with several rails are branched on (take one of them, or none) before
-// the assignment. Without any choice, the trials' state is rebuilt with the same walk over
-// feasibility alone, once per row, for the rows and kept rails before it.
+// assignment. Its potentials tell every other choice of that sum: it uses only tight pairs
+// (reduced cost zero) and covers every column of negative potential. So the last of them is
+// built row by row, each row taking its last tight candidate for which the rows after it can
+// still be matched that way (an alternating path, no new assignment). Courses with several
+// rails are branched on first (a row takes one of them, or none); the answer is the last of
+// the branches' answers with the smallest sum. Without any choice, the trials' state is rebuilt
+// with the same walk on feasibility alone, once per row, for the rows and kept rails before it.
 class CExakteWahl {
 public:
     enum class Ergebnis {
@@ -48,7 +49,18 @@ public:
     // A kept course after the rows added so far.
     void fest(std::uint64_t schienen, bool selbstKollision);
 
+    // A guess at the answer before loese(): per row its candidate (within the row, -1 none)
+    // and column potentials of an earlier answer, per rail bit and per row for its "no rail"
+    // column. The assignment starts from them: only rows whose pairs are no longer tight are
+    // matched anew. Any numbers are safe; good ones save the work.
+    void vermute(const std::vector<int>& wahl, const std::array<long long, 64>& schienen,
+                 const std::vector<long long>& ohneSchiene);
+
     Ergebnis loese(long long basis, long long deckel);
+    // After Gewaehlt: whether potentials proving the choice are known, and they (for vermute()).
+    bool potentialeBekannt() const { return m_potentialeBekannt; }
+    long long potentialSchiene(int bit) const { return m_potentialSchiene[static_cast<size_t>(bit)]; }
+    long long potentialOhneSchiene(int zeile) const { return m_potentialOhneSchiene[static_cast<size_t>(zeile)]; }
     int zeilen() const { return static_cast<int>(m_zeilen.size()); }
     // The chosen candidate of a row, counted within the row.
     int wahl(int zeile) const { return m_wahl[static_cast<size_t>(zeile)] - anfang(zeile); }
@@ -75,24 +87,34 @@ private:
     static constexpr long long kKeine = CMinKostenZuordnung::kVerboten;
 
     int anfang(int zeile) const { return m_zeilen[static_cast<size_t>(zeile)].anfang; }
+    int ende(int zeile) const { return m_zeilen[static_cast<size_t>(zeile)].ende; }
     bool passt(int kandidat, std::uint64_t belegt) const;
     long long kosten(int kandidat, bool ohneKosten) const;
     bool festPasst(int bisZeile, std::uint64_t& belegt) const;
     bool versucheSchnell(std::uint64_t belegt, long long basis, long long deckel, bool& ohneKosten);
-    // The smallest sum of all rows; with costs, the potentials are kept for eng().
-    long long ordneZuOderVerzweige(std::uint64_t fest, bool ohneKosten);
+    void starteBeiVermutung(int spalten);
+    void merkePotentiale();
 
-    // The smallest sum for rows [ab, bis) on free rails (kKeine: none); their choice goes into
-    // `loesung` (candidate numbers, indexed by row).
-    long long loeseRest(int ab, int bis, std::uint64_t belegt, bool ohneKosten, std::vector<int>& loesung);
-    void verzweige(size_t stelle, int ab, int bis, std::uint64_t belegt, bool ohneKosten, long long bisher,
-                   std::vector<int>& loesung, long long& bestes);
-    long long ordneZu(int ab, int bis, std::uint64_t belegt, bool ohneKosten, std::vector<int>& loesung,
-                      bool potentialeMerken);
-    // Rows [0, bis) in turn take their last candidate that admits a completion of value `ziel`;
-    // `loesung` holds one such completion on entry.
-    void waehleLetzte(int bis, std::uint64_t basis, bool ohneKosten, long long ziel, std::vector<int>& loesung);
+    // The branches of rows [0, bis) on rails free of `basis`, each with its smallest sum;
+    // answers the smallest of all (kKeine: no collision-free choice).
+    long long bewerteZweige(int bis, std::uint64_t basis, bool ohneKosten);
+    void sammleZweige(size_t stelle, int bis, std::uint64_t belegt, bool ohneKosten, long long bisher);
+    // The last choice of rows [0, bis) among the branches with sum `ziel`.
+    void waehleLetzte(int bis, std::uint64_t basis, bool ohneKosten, long long ziel, std::vector<int>& wahl);
+    std::uint64_t setzeZweig(size_t zweig, std::uint64_t basis);
+    // The assignment of the rows [0, bis) the branch leaves free; keeps the columns, the
+    // potentials and the matching for the walk.
+    long long ordneZu(int bis, std::uint64_t belegt, bool ohneKosten);
+    // The last choice within the branch just assigned (see above).
+    void gehe(int bis, std::vector<int>& wahl);
     bool eng(int zeile, int kandidat) const;
+    int spalte(int problemZeile, int kandidat) const;
+    // Moves row p of the assignment to column `spalte` and mends the rest along alternating
+    // paths of tight pairs; false (nothing changed) when the rows after it then cannot all
+    // be matched with every column of negative potential covered.
+    bool nimmSpalte(int p, int spalte);
+    bool findeSpalte(int p);
+    bool deckeAb(int spalte);
     void sammleLetzteProben();
 
     std::vector<Kandidat> m_kandidaten;
@@ -102,21 +124,38 @@ private:
     std::vector<std::pair<int, int>> m_proben;
     bool m_zuVerzweigt = false;
 
-    // Scratch of the branching and the assignment.
-    std::vector<int> m_festgelegt;           // per row: -1 free, else the candidate taken
-    std::vector<int> m_mehrfachZeilen;       // rows with a course of several rails in play
-    std::vector<int> m_zwischen;             // a solution under construction
-    std::vector<int> m_versuch;              // a completion tried by the walk
-    std::vector<long long> m_restMinimum;    // per row: sum of the cheapest amounts from it on
-    std::array<int, 64> m_spalteDerSchiene{};  // per rail bit, -1 when not a column
-    std::vector<int> m_problemZeilen;        // rows of the assignment in hand
-    std::vector<int> m_ohneSchieneSpalte;    // per row of it: its "no rail" column, -1 none
-    std::vector<int> m_kandidatAnSpalte;     // per row and column: the candidate behind the cost
+    // The branches: rows with a course of several rails in play, and per branch the candidate
+    // each of them takes (-1: none of those) with the branch's smallest sum.
+    std::vector<int> m_mehrfachZeilen;
+    std::vector<int> m_zweigWahl;
+    std::vector<long long> m_zweigSumme;
+    std::vector<int> m_festgelegt;  // per row: -1 free, else the candidate the branch gives it
+    bool m_zuordnungVomZweig0 = false;  // the assignment in hand is that of branch 0
+
+    // The assignment in hand: its rows, columns, tight pairs and matching.
     CMinKostenZuordnung m_zuordnung;
-    // Potentials of the first assignment without branching, for the tight-pair test.
-    bool m_potentialeGueltig = false;
-    bool m_potentialeMerken = false;
-    std::vector<long long> m_potentialZeile;
-    std::array<long long, 64> m_potentialSchiene{};  // per rail bit
-    std::vector<long long> m_potentialOhneSchiene;  // per row: its "no rail" column
+    std::array<int, 64> m_spalteDerSchiene{};  // per rail bit, -1 when not a column
+    std::vector<int> m_problemZeile;            // per row: its row in the assignment, -1 none
+    std::vector<int> m_ohneSchieneSpalte;       // per row of it: its "no rail" column, -1 none
+    std::vector<int> m_zeileDesProblems;        // per row of it: the row
+    std::vector<char> m_mussBedeckt;            // per column: negative potential
+    std::vector<int> m_spalteVon;               // the matching, per row of it
+    std::vector<int> m_zeileAn;                 // and per column (-1 free)
+    std::vector<char> m_gesperrt;               // per row of it: decided by the walk
+    std::vector<char> m_besucht;                // per column, while a path is sought
+    std::vector<char> m_besuchtZeile;           // per row of it, likewise
+    std::uint64_t m_belegtZweig = 0;            // the rails taken outside the assignment in hand
+    bool m_ohneKostenZweig = false;
+    std::vector<int> m_sicherungSpalteVon;
+    std::vector<int> m_sicherungZeileAn;
+    std::vector<int> m_kandidatenVektor;        // a branch's answer while they are compared
+
+    // The guess and the potentials that came with it; after a solution, its own.
+    std::vector<int> m_vermutung;
+    bool m_mitVermutung = false;
+    std::vector<int> m_startSpalte;
+    std::vector<long long> m_startPotentiale;
+    bool m_potentialeBekannt = false;
+    std::array<long long, 64> m_potentialSchiene{};
+    std::vector<long long> m_potentialOhneSchiene;
 };

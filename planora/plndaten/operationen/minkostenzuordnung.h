@@ -21,6 +21,10 @@ public:
 
     // A new problem with every pair forbidden.
     void neu(int zeilen, int spalten);
+    // Starts the next solution from a matching (per row a column or -1) and column potentials
+    // of an earlier, similar problem: only the rows whose pairs are no longer tight under them
+    // are matched anew. Any numbers are safe; good ones save the work.
+    void setzeStart(const std::vector<int>& spalteVon, const std::vector<long long>& spaltenPotentiale);
     void setzeKosten(int zeile, int spalte, long long kosten) {
         m_kosten[static_cast<size_t>(zeile * m_spalten + spalte)] = kosten;
     }
@@ -33,6 +37,11 @@ public:
     long long potentialSpalte(int spalte) const { return m_v[static_cast<size_t>(spalte) + 1]; }
 
 private:
+    // The start's potentials made feasible and its still tight pairs; false when a row has no
+    // pair at all.
+    bool bereiteStartVor();
+    void ergaenzeZeile(int zeile);
+
     int m_zeilen = 0;
     int m_spalten = 0;
     std::vector<long long> m_kosten;
@@ -43,4 +52,7 @@ private:
     std::vector<int> m_weg;
     std::vector<char> m_besucht;
     std::vector<int> m_spalteVon;
+    bool m_mitStart = false;
+    std::vector<int> m_startSpalte;
+    std::vector<long long> m_startPotentiale;
 };

@@ -336,6 +336,7 @@ std::uint64_t CSchnelleUmverteilung::lokaleSchienen(const Kurs& kurs) {
         if (m_lokalUm[schiene] != m_kollegiatNummer) {
             m_lokalUm[schiene] = m_kollegiatNummer;
             m_lokaleSchiene[schiene] = m_lokaleAnzahl++;
+            m_lokalZuSchiene.push_back(static_cast<int>(schiene));
         }
         if (m_lokaleSchiene[schiene] < 64) {
             maske |= std::uint64_t{1} << m_lokaleSchiene[schiene];
@@ -347,6 +348,7 @@ std::uint64_t CSchnelleUmverteilung::lokaleSchienen(const Kurs& kurs) {
 bool CSchnelleUmverteilung::stelleWahlAuf() {
     ++m_kollegiatNummer;
     m_lokaleAnzahl = 0;
+    m_lokalZuSchiene.clear();
     m_lokalUm.resize(m_schienen.size(), 0);
     m_lokaleSchiene.resize(m_schienen.size(), 0);
     m_gesehenUm.resize(m_kurse.size(), 0);
@@ -396,6 +398,49 @@ bool CSchnelleUmverteilung::stelleWahlAuf() {
         }
     }
     return moeglich && m_lokaleAnzahl <= 64;
+}
+
+void CSchnelleUmverteilung::vermuteAktuelleWahl() {
+    const std::vector<long long>& schienen = m_kollegiat->maschinenSchienenPotentiale;
+    const std::vector<long long>& ohne = m_kollegiat->maschinenOhneSchienePotentiale;
+    if (static_cast<int>(ohne.size()) != m_wahl.zeilen() || m_lokaleAnzahl > 64) {
+        return;
+    }
+    m_vermutung.clear();
+    for (const Eintrag& eintrag : m_eintraege) {
+        if (eintrag.zeile < 0) {
+            continue;
+        }
+        int nummer = -1;
+        for (int k = eintrag.ersterKandidat; k < eintrag.kandidatEnde && nummer < 0; ++k) {
+            if (m_fachKandidaten[static_cast<size_t>(k)] == eintrag.aktuell) {
+                nummer = k - eintrag.ersterKandidat;
+            }
+        }
+        m_vermutung.push_back(nummer);
+    }
+    for (int bit = 0; bit < m_lokaleAnzahl; ++bit) {
+        const auto schiene = static_cast<size_t>(m_lokalZuSchiene[static_cast<size_t>(bit)]);
+        m_potentialSchiene[static_cast<size_t>(bit)] = schiene < schienen.size() ? schienen[schiene] : 0;
+    }
+    m_wahl.vermute(m_vermutung, m_potentialSchiene, ohne);
+}
+
+void CSchnelleUmverteilung::merkePotentiale() {
+    std::vector<long long>& schienen = m_kollegiat->maschinenSchienenPotentiale;
+    std::vector<long long>& ohne = m_kollegiat->maschinenOhneSchienePotentiale;
+    if (!m_wahl.potentialeBekannt()) {
+        ohne.clear();
+        return;
+    }
+    schienen.assign(m_schienen.size(), 0);
+    for (int bit = 0; bit < m_lokaleAnzahl; ++bit) {
+        schienen[static_cast<size_t>(m_lokalZuSchiene[static_cast<size_t>(bit)])] = m_wahl.potentialSchiene(bit);
+    }
+    ohne.resize(static_cast<size_t>(m_wahl.zeilen()));
+    for (int zeile = 0; zeile < m_wahl.zeilen(); ++zeile) {
+        ohne[static_cast<size_t>(zeile)] = m_wahl.potentialOhneSchiene(zeile);
+    }
 }
 
 void CSchnelleUmverteilung::setzeGewaehlt() {
@@ -463,12 +508,15 @@ int CSchnelleUmverteilung::verteileKollegiat(CPLN_O_Kollegiat& kollegiat) {
     if (!stelleWahlAuf()) {
         return sucheVoll(kollegiat);
     }
+    vermuteAktuelleWahl();
     switch (m_wahl.loese(m_basis, kMaxWert - 1)) {
         case CExakteWahl::Ergebnis::Gewaehlt:
+            merkePotentiale();
             setzeGewaehlt();
             kollegiat.wert = wert();
             return kollegiat.wert;
         case CExakteWahl::Ergebnis::KeineWahl:
+            m_kollegiat->maschinenOhneSchienePotentiale.clear();
             setzeLetzteProben();
             kollegiat.wert = -1;
             return -1;

@@ -94,6 +94,9 @@ private:
     bool stelleWahlAuf();
     std::uint64_t lokaleSchienen(const Kurs& kurs);
     void setzeGewaehlt();
+    // The student's present courses with the potentials of its last choice, as a guess.
+    void vermuteAktuelleWahl();
+    void merkePotentiale();
     void setzeLetzteProben();
     int kandidat(const Eintrag& eintrag, int nummer) const {
         return m_fachKandidaten[static_cast<size_t>(eintrag.ersterKandidat + nummer)];
@@ -114,6 +117,9 @@ private:
     long long m_start = 0;
 
     CExakteWahl m_wahl;
+    std::vector<int> m_vermutung;
+    std::array<long long, 64> m_potentialSchiene{};
+    std::vector<long long> m_potentialOhneSchiene;
     long long m_basis = 0;             // the value with the choosing entries out of their courses
     std::vector<int> m_zeilenEintrag;  // per row: its entry
     int m_kollegiatNummer = 0;
@@ -121,6 +127,7 @@ private:
     std::vector<int> m_besitzer;       // per course: the row it was that for
     std::vector<int> m_lokalUm;        // per rail: the student for whom it has a local bit
     std::vector<int> m_lokaleSchiene;  // per rail: that bit
+    std::vector<int> m_lokalZuSchiene; // per bit: the rail
     int m_lokaleAnzahl = 0;
     // Contributions of the counted courses for the participant numbers they will likely see.
     std::vector<long long> m_tabelle;

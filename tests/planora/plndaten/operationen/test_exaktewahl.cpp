@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdint>
 #include <random>
@@ -121,8 +122,10 @@ private:
     long long m_studentWert = LLONG_MAX;
 };
 
+int zahl(std::mt19937& zufall, int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(zufall); }
+
 Problem zufallsProblem(std::mt19937& zufall) {
-    auto zahl = [&](int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(zufall); };
+    auto zahl = [&](int von, int bis) { return ::zahl(zufall, von, bis); };
     Problem problem;
     const int schienen = zahl(2, 8);
     const int zeilen = zahl(0, 7);
@@ -183,6 +186,20 @@ TEST(ExakteWahl, GleichDerTiefensucheAufZufallsproblemen) {
         }
         Tiefensuche suche(problem);
         const long long erwartet = suche.suche();
+        // A guess with potentials is only ever used as a proof: a wrong one changes nothing.
+        if (fall % 2 == 1) {
+            std::vector<int> vermutung;
+            std::vector<long long> ohne;
+            std::array<long long, 64> schienen{};
+            for (const auto& zeile : problem.zeilen) {
+                vermutung.push_back(zahl(zufall, -1, static_cast<int>(zeile.size()) - 1));
+                ohne.push_back(zahl(zufall, -3, 1));
+            }
+            for (long long& v : schienen) {
+                v = zahl(zufall, -3, 1);
+            }
+            wahl.vermute(vermutung, schienen, ohne);
+        }
         const CExakteWahl::Ergebnis ergebnis = wahl.loese(problem.basis, problem.deckel);
         std::string beschreibung = "Fall " + std::to_string(fall) + " basis " + std::to_string(problem.basis) +
                                    " deckel " + std::to_string(problem.deckel) + "\n";
@@ -210,6 +227,24 @@ TEST(ExakteWahl, GleichDerTiefensucheAufZufallsproblemen) {
                 gewaehlt.push_back(wahl.wahl(zeile));
             }
             EXPECT_EQ(gewaehlt, suche.bester());
+            // The answer with its own potentials proves itself.
+            if (wahl.potentialeBekannt()) {
+                std::array<long long, 64> schienen{};
+                std::vector<long long> ohne;
+                for (int bit = 0; bit < 64; ++bit) {
+                    schienen[static_cast<size_t>(bit)] = wahl.potentialSchiene(bit);
+                }
+                for (int zeile = 0; zeile < wahl.zeilen(); ++zeile) {
+                    ohne.push_back(wahl.potentialOhneSchiene(zeile));
+                }
+                wahl.vermute(gewaehlt, schienen, ohne);
+                ASSERT_EQ(wahl.loese(problem.basis, problem.deckel), CExakteWahl::Ergebnis::Gewaehlt);
+                std::vector<int> wieder;
+                for (int zeile = 0; zeile < wahl.zeilen(); ++zeile) {
+                    wieder.push_back(wahl.wahl(zeile));
+                }
+                EXPECT_EQ(wieder, gewaehlt);
+            }
         }
     }
     // Both outcomes are well represented.
