@@ -7,6 +7,7 @@
 #include "plndaten/pln_o_kurs.h"
 #include "plndaten/pln_o_schiene.h"
 #include "support/fallname.h"
+#include "support/maschinenname.h"
 #include "support/plan.h"
 #include "support/testansicht.h"
 
@@ -154,10 +155,6 @@ TEST_P(AbbruchInDerErstenPhase, NenntNiemanden) {
     EXPECT_EQ(ansicht.text(), "");
     EXPECT_FALSE(b1.platziertIn(&ziel));
     EXPECT_EQ(plan.daten.hintergrund, kLeerlauf);
-}
-
-std::string maschinenName(const ::testing::TestParamInfo<Maschine>& fall) {
-    return fall.param == Maschine::Referenz ? "referenz" : "schnell";
 }
 
 INSTANTIATE_TEST_SUITE_P(Maschinen, AbbruchInDerErstenPhase, ::testing::Values(Maschine::Referenz, Maschine::Schnell),
