@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <climits>
 #include <cstdio>
 #include <map>
@@ -248,12 +249,17 @@ void Automatik(benchmark::State& state) {
     }
     CPLN_Automatik& automatik = daten.automatik();
     long long bewertungen = 0;
+    double prozessorMs = 0;
     bool erstes = true;
     for (auto _ : state) {
+        // The search runs on a thread of its own: the processor time of the whole process
+        // counts it, however busy the machine is.
+        const std::clock_t start = std::clock();
         automatik.starte();
         while (daten.autoPhase == kSucht) {
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
+        prozessorMs += 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
         state.PauseTiming();
         bewertungen += automatik.bewertungen();
         Ergebnis ergebnis{automatik.bewertungen(), {}};
@@ -270,6 +276,7 @@ void Automatik(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["Bewertungen"] = benchmark::Counter(static_cast<double>(bewertungen), benchmark::Counter::kIsRate);
+    state.counters["Prozessor_ms"] = benchmark::Counter(prozessorMs, benchmark::Counter::kAvgIterations);
 }
 
 // Both engines on each plan; on the plans from `nurSchnellAb` on (in the order given) the
@@ -335,6 +342,11 @@ public:
             Messung& messung = m_messungen[name.substr(0, trenner) + name.substr(kurse, name.find('/', kurse + 1) - kurse)];
             const bool schnell = name.compare(trenner + 9, 1, "1") == 0;
             (schnell ? messung.schnell : messung.referenz) = run.GetAdjustedRealTime();
+            // Processor time: of the benchmark's thread, or of the whole process for the
+            // automatic run, whose search has a thread of its own.
+            const auto prozessor = run.counters.find("Prozessor_ms");
+            (schnell ? messung.schnellCpu : messung.referenzCpu) =
+                prozessor != run.counters.end() ? prozessor->second.value : run.GetAdjustedCPUTime();
             const auto zaehler = run.counters.find("Bewertungen");
             if (schnell && zaehler != run.counters.end()) {
                 messung.bewertungenJeSekunde = zaehler->second.value;
@@ -343,20 +355,21 @@ public:
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        std::printf("\n%-14s %-22s %14s %14s %9s %18s\n", "Operation", "Plan", "Referenz ms", "schnell ms",
-                    "Faktor", "Bewertungen/s");
+        std::printf("\nWall-clock time (ms) and processor time (ms) per run; the factors are reference / fast.\n");
+        std::printf("%-13s %-22s %12s %11s %8s %12s %11s %8s %14s\n", "Operation", "Plan", "Referenz", "schnell",
+                    "Faktor", "Ref. CPU", "schn. CPU", "Faktor", "Bewertungen/s");
         for (const auto& [name, messung] : m_messungen) {
             const auto trenner = name.find("/plan:");
             const int groesse = std::stoi(name.substr(trenner + 6));
             const int kurse = std::stoi(name.substr(name.find("/kurse:") + 7));
             const std::string plan = planName(groesse) + (kurse > 0 ? " " + std::to_string(kurse) + "x" + std::to_string(kurse) : "");
-            const std::string referenz = messung.referenz > 0 ? std::to_string(messung.referenz) : "-";
-            const std::string faktor =
-                messung.referenz > 0 && messung.schnell > 0 ? std::to_string(messung.referenz / messung.schnell) : "-";
-            std::printf("%-14s %-22s %14.14s %14.3f %9.5s %18s\n", name.substr(0, trenner).c_str(), plan.c_str(),
-                        referenz.c_str(), messung.schnell, faktor.c_str(),
-                        messung.bewertungenJeSekunde > 0 ? std::to_string(static_cast<long long>(messung.bewertungenJeSekunde)).c_str()
-                                                         : "");
+            std::printf("%-13s %-22s %12s %11.3f %8s %12s %11.3f %8s %14s\n", name.substr(0, trenner).c_str(), plan.c_str(),
+                        zahl(messung.referenz).c_str(), messung.schnell, faktor(messung.referenz, messung.schnell).c_str(),
+                        zahl(messung.referenzCpu).c_str(), messung.schnellCpu,
+                        faktor(messung.referenzCpu, messung.schnellCpu).c_str(),
+                        messung.bewertungenJeSekunde > 0
+                            ? std::to_string(static_cast<long long>(messung.bewertungenJeSekunde)).c_str()
+                            : "");
         }
     }
 
@@ -364,8 +377,26 @@ private:
     struct Messung {
         double referenz = 0;
         double schnell = 0;
+        double referenzCpu = 0;
+        double schnellCpu = 0;
         double bewertungenJeSekunde = 0;
     };
+    static std::string zahl(double ms) {
+        if (ms <= 0) {
+            return "-";
+        }
+        char text[32];
+        std::snprintf(text, sizeof text, "%.3f", ms);
+        return text;
+    }
+    static std::string faktor(double referenz, double schnell) {
+        if (referenz <= 0 || schnell <= 0) {
+            return "-";
+        }
+        char text[32];
+        std::snprintf(text, sizeof text, "%.1f", referenz / schnell);
+        return text;
+    }
     std::map<std::string, Messung> m_messungen;
 };
 

@@ -29,6 +29,8 @@ public:
     // used as a proof that is checked in full, so stale numbers cost time, never correctness.
     std::vector<long long> maschinenSchienenPotentiale;
     std::vector<long long> maschinenOhneSchienePotentiale;
+    // Scratch of the fast redistribution engine: the student's place in its table.
+    int maschinenIndex = -1;
     bool k12 = false;       // K12 student, else K13
 
     // 0: name; 1: class mark (two blanks when empty) and name; 2: "2"/"3" and name.

@@ -36,4 +36,15 @@ enthaelt "auto take" "$ordner/ausgabe" "\"saved\": \"$ordner/T.MDB\""
 pruefe "info nach take" 0 "$blockplan" info "$ordner/T.MDB"
 if grep -q "^Noch zu setzen: " "$ordner/ausgabe"; then echo "FEHLER: nach der Übernahme sind noch Kurse offen"; fehler=1; fi
 
+# The introductory year: every student fills every rail; two courses taken out and put back.
+pruefe "demo einfuehrung" 0 "$blockplan" demo "$ordner/E.MDB" --introductory-year --take-out 2
+kurse=$(sed -n 's/^Herausgenommen: //p' "$ordner/ausgabe")
+schienen=$(sed -n 's/^Aus den Schienen: //p' "$ordner/ausgabe")
+[ -n "$kurse" ] && [ -n "$schienen" ] || { echo "FEHLER: nichts herausgenommen"; cat "$ordner/ausgabe"; fehler=1; }
+pruefe "auto einfuehrung" 0 "$blockplan" auto "$ordner/E.MDB" --courses "$kurse" --rails "$schienen" --take 1 --save "$ordner/E2.MDB" --json
+enthaelt "auto einfuehrung" "$ordner/ausgabe" '"finished": true'
+enthaelt "auto einfuehrung" "$ordner/ausgabe" '"taken": true'
+pruefe "check einfuehrung" 0 "$blockplan" check "$ordner/E2.MDB"
+enthaelt "check einfuehrung" "$ordner/ausgabe" "Ergebnis: 0 Kollisionen beim Laden aufgelöst, 0 Belegungen ohne Kurs"
+
 exit $fehler

@@ -32,7 +32,7 @@ void CExakteWahl::neueZeile() {
 }
 
 void CExakteWahl::kandidat(std::uint64_t schienen, long long zuwachs, bool selbstKollision) {
-    m_kandidaten.push_back({schienen, zuwachs, selbstKollision, std::popcount(schienen) >= 2});
+    m_kandidaten.push_back({schienen, zuwachs, selbstKollision, (schienen & (schienen - 1)) != 0});
     m_zeilen.back().ende = static_cast<int>(m_kandidaten.size());
 }
 
@@ -73,7 +73,9 @@ CExakteWahl::Ergebnis CExakteWahl::loese(long long basis, long long deckel) {
     if (festPasst(anzahl, fest)) {
         bool ohneKosten = false;
         m_potentialeBekannt = false;
-        if (versucheSchnell(fest, basis, deckel, ohneKosten)) {
+        const bool gewaehlt = versucheSchnell(fest, basis, deckel, ohneKosten);
+        m_amDeckel = ohneKosten;
+        if (gewaehlt) {
             // Row minima and zero column potentials prove it.
             m_potentialeBekannt = !ohneKosten;
             m_potentialSchiene.fill(0);
@@ -89,6 +91,7 @@ CExakteWahl::Ergebnis CExakteWahl::loese(long long basis, long long deckel) {
             // At the cap every choice has the same value: the last collision-free one wins.
             if (!ohneKosten && basis + ziel >= deckel) {
                 ohneKosten = true;
+                m_amDeckel = true;
                 ziel = 0;
                 m_zuordnungVomZweig0 = false;
             }

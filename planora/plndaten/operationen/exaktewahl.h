@@ -62,6 +62,8 @@ public:
     long long potentialSchiene(int bit) const { return m_potentialSchiene[static_cast<size_t>(bit)]; }
     long long potentialOhneSchiene(int zeile) const { return m_potentialOhneSchiene[static_cast<size_t>(zeile)]; }
     int zeilen() const { return static_cast<int>(m_zeilen.size()); }
+    // After Gewaehlt: whether the value stood at the cap, where every choice ties.
+    bool amDeckel() const { return m_amDeckel; }
     // The chosen candidate of a row, counted within the row.
     int wahl(int zeile) const { return m_wahl[static_cast<size_t>(zeile)] - anfang(zeile); }
     // After KeineWahl: (row, candidate within the row) in the order the trials set them last;
@@ -123,6 +125,7 @@ private:
     std::vector<int> m_wahl;
     std::vector<std::pair<int, int>> m_proben;
     bool m_zuVerzweigt = false;
+    bool m_amDeckel = false;
 
     // The branches: rows with a course of several rails in play, and per branch the candidate
     // each of them takes (-1: none of those) with the branch's smallest sum.

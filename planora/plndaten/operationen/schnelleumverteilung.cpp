@@ -145,6 +145,7 @@ long long CSchnelleUmverteilung::beitrag(const Kurs& eintrag, long long n) {
 SCHNELL_INLINE void CSchnelleUmverteilung::zaehle(int kurs, int aenderung) {
     Kurs& eintrag = m_kurse[static_cast<size_t>(kurs)];
     eintrag.teilnehmer += aenderung;
+    eintrag.geaendertUm = ++m_aenderungen;
     if (eintrag.zaehlt) {
         const long long neu = beitrag(eintrag);
         m_wert += neu - eintrag.beitrag;
@@ -153,12 +154,14 @@ SCHNELL_INLINE void CSchnelleUmverteilung::zaehle(int kurs, int aenderung) {
 }
 
 SCHNELL_INLINE void CSchnelleUmverteilung::setze(Eintrag& eintrag, int kurs) {
-    if (eintrag.aktuell >= 0) {
-        zaehle(eintrag.aktuell, -1);
-    }
-    eintrag.aktuell = kurs;
-    if (kurs >= 0) {
-        zaehle(kurs, +1);
+    if (eintrag.aktuell != kurs) {
+        if (eintrag.aktuell >= 0) {
+            zaehle(eintrag.aktuell, -1);
+        }
+        eintrag.aktuell = kurs;
+        if (kurs >= 0) {
+            zaehle(kurs, +1);
+        }
     }
     eintrag.gesetztUm = ++m_uhr;
 }
@@ -355,13 +358,31 @@ bool CSchnelleUmverteilung::stelleWahlAuf() {
     m_besitzer.resize(m_kurse.size(), -1);
     m_wahl.leere();
     m_zeilenEintrag.clear();
-    // The amounts are counted from the participants without the student's choosing entries.
+    // The amounts are counted from the participants without the student's choosing entries,
+    // and the basis is the value without them.
+    m_eigeneUm.resize(m_kurse.size(), 0);
+    m_eigene.resize(m_kurse.size(), 0);
+    m_eigeneKurse.clear();
     for (const Eintrag& eintrag : m_eintraege) {
         if (eintrag.modus == Modus::Waehlen && eintrag.aktuell >= 0) {
-            zaehle(eintrag.aktuell, -1);
+            const auto kurs = static_cast<size_t>(eintrag.aktuell);
+            if (m_eigeneUm[kurs] != m_kollegiatNummer) {
+                m_eigeneUm[kurs] = m_kollegiatNummer;
+                m_eigene[kurs] = 0;
+                m_eigeneKurse.push_back(eintrag.aktuell);
+            }
+            ++m_eigene[kurs];
         }
     }
+    auto ohneEigene = [&](int index) {
+        const Kurs& kurs = m_kurse[static_cast<size_t>(index)];
+        return kurs.teilnehmer - (m_eigeneUm[static_cast<size_t>(index)] == m_kollegiatNummer ? m_eigene[static_cast<size_t>(index)] : 0);
+    };
     m_basis = m_wert;
+    for (const int index : m_eigeneKurse) {
+        const Kurs& kurs = m_kurse[static_cast<size_t>(index)];
+        m_basis -= beitragBei(kurs, kurs.teilnehmer) - beitragBei(kurs, ohneEigene(index));
+    }
     bool moeglich = true;
     for (size_t i = 0; i < m_eintraege.size() && moeglich; ++i) {
         Eintrag& eintrag = m_eintraege[i];
@@ -386,15 +407,10 @@ bool CSchnelleUmverteilung::stelleWahlAuf() {
                     m_gesehenUm[static_cast<size_t>(index)] = m_kollegiatNummer;
                     m_besitzer[static_cast<size_t>(index)] = eintrag.zeile;
                 }
-                m_wahl.kandidat(lokaleSchienen(kurs),
-                                beitragBei(kurs, kurs.teilnehmer + 1) - beitragBei(kurs, kurs.teilnehmer),
+                const int ohne = ohneEigene(index);
+                m_wahl.kandidat(lokaleSchienen(kurs), beitragBei(kurs, ohne + 1) - beitragBei(kurs, ohne),
                                 kurs.selbstKollision);
             }
-        }
-    }
-    for (const Eintrag& eintrag : m_eintraege) {
-        if (eintrag.modus == Modus::Waehlen && eintrag.aktuell >= 0) {
-            zaehle(eintrag.aktuell, +1);
         }
     }
     return moeglich && m_lokaleAnzahl <= 64;
@@ -490,6 +506,31 @@ int CSchnelleUmverteilung::sucheVoll(CPLN_O_Kollegiat& kollegiat) {
     return ergebnis;
 }
 
+CSchnelleUmverteilung::Gedaechtnis& CSchnelleUmverteilung::gedaechtnis(CPLN_O_Kollegiat& kollegiat) {
+    const int gemerkt = kollegiat.maschinenIndex;
+    if (gemerkt >= 0 && static_cast<size_t>(gemerkt) < m_gedaechtnisse.size() &&
+        m_gedaechtnisse[static_cast<size_t>(gemerkt)].kollegiat == &kollegiat) {
+        return m_gedaechtnisse[static_cast<size_t>(gemerkt)];
+    }
+    kollegiat.maschinenIndex = static_cast<int>(m_gedaechtnisse.size());
+    m_gedaechtnisse.push_back({&kollegiat, 0, false});
+    return m_gedaechtnisse.back();
+}
+
+bool CSchnelleUmverteilung::unveraendertSeit(long long stand) const {
+    for (const Eintrag& eintrag : m_eintraege) {
+        if (eintrag.modus != Modus::Waehlen) {
+            continue;
+        }
+        for (int k = eintrag.ersterKandidat; k < eintrag.kandidatEnde; ++k) {
+            if (m_kurse[static_cast<size_t>(m_fachKandidaten[static_cast<size_t>(k)])].geaendertUm > stand) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 int CSchnelleUmverteilung::verteileKollegiat(CPLN_O_Kollegiat& kollegiat) {
     if (!kollegiat.aktiv) {
         return 1;
@@ -505,6 +546,21 @@ int CSchnelleUmverteilung::verteileKollegiat(CPLN_O_Kollegiat& kollegiat) {
         return -1;
     }
     bereiteKollegiatVor(kollegiat);
+    // The choice depends on the participants of its candidate courses (the rails and fixed
+    // marks do not change while an engine lives) and, at the cap, on the value: when none of
+    // them changed since the last choice, it is chosen again. The courses are set once more
+    // all the same, as the reference sets them, which orders the participant lists.
+    Gedaechtnis& gemerkt = gedaechtnis(kollegiat);
+    if (gemerkt.gueltig && m_wert < kMaxWert - 1 && unveraendertSeit(gemerkt.stand)) {
+        for (Eintrag& eintrag : m_eintraege) {
+            eintrag.zeile = -1;
+        }
+        setzeGewaehlt();
+        gemerkt.stand = m_aenderungen;
+        kollegiat.wert = wert();
+        return kollegiat.wert;
+    }
+    gemerkt.gueltig = false;
     if (!stelleWahlAuf()) {
         return sucheVoll(kollegiat);
     }
@@ -514,6 +570,8 @@ int CSchnelleUmverteilung::verteileKollegiat(CPLN_O_Kollegiat& kollegiat) {
             merkePotentiale();
             setzeGewaehlt();
             kollegiat.wert = wert();
+            gemerkt.gueltig = !m_wahl.amDeckel();
+            gemerkt.stand = m_aenderungen;
             return kollegiat.wert;
         case CExakteWahl::Ergebnis::KeineWahl:
             m_kollegiat->maschinenOhneSchienePotentiale.clear();

@@ -51,6 +51,7 @@ private:
         int tabellenAnfang = 0;  // contributions for 0.. participants in m_tabelle
         int tabellenLaenge = 0;
         bool fixiert = false;
+        long long geaendertUm = 0;  // change clock of the last change of its participants
     };
     // What the search needs of a subject at one level, the same for all its students.
     struct FachNiveau {
@@ -94,6 +95,15 @@ private:
     bool stelleWahlAuf();
     std::uint64_t lokaleSchienen(const Kurs& kurs);
     void setzeGewaehlt();
+    // Whether no candidate course of the student's choosing entries has changed its
+    // participants since `stand`: then the search would choose the same again.
+    bool unveraendertSeit(long long stand) const;
+    struct Gedaechtnis {
+        const CPLN_O_Kollegiat* kollegiat = nullptr;
+        long long stand = 0;  // change clock when its last choice was set
+        bool gueltig = false;
+    };
+    Gedaechtnis& gedaechtnis(CPLN_O_Kollegiat& kollegiat);
     // The student's present courses with the potentials of its last choice, as a guess.
     void vermuteAktuelleWahl();
     void merkePotentiale();
@@ -117,6 +127,11 @@ private:
     long long m_start = 0;
 
     CExakteWahl m_wahl;
+    long long m_aenderungen = 0;       // change clock of the participant counts
+    std::vector<Gedaechtnis> m_gedaechtnisse;
+    std::vector<int> m_eigeneUm;       // per course: the student whose choosing entries sit in it
+    std::vector<int> m_eigene;         // how many of them
+    std::vector<int> m_eigeneKurse;
     std::vector<int> m_vermutung;
     std::array<long long, 64> m_potentialSchiene{};
     std::vector<long long> m_potentialOhneSchiene;
