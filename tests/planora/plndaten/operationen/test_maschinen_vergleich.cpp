@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "plndaten/csvimport/csv_import.h"
@@ -126,6 +127,12 @@ struct Seite {
     }
     CPLN_O_Kollegiat* gezwungen = nullptr;
 
+    // Places or moves the course with the board's check: the answer and the message area.
+    std::string platziere(CPLN_O_Kurs& kurs, CPLN_O_Schiene& schiene, CPLN_O_Schiene* von) {
+        const bool ja = CPLN_Verschieben(plan.daten).platziere(kurs, schiene, von);
+        return kurs.bez + "->" + schiene.bez + (ja ? " ja " : " nein ") + ansicht.text();
+    }
+
     std::vector<std::string> zustand() {
         std::vector<std::string> zeilen = planAlsText(plan.daten);
         for (CPLN_O_Kurs* kurs : plan.daten.kurse().saetze<CPLN_O_Kurs>()) {
@@ -151,6 +158,17 @@ struct Seite {
 
 class Maschinenvergleich : public ::testing::TestWithParam<Fall> {
 protected:
+    // The same steps on both sides: the same answers, and the same plan afterwards.
+    void vergleiche(const std::function<void(Seite&, std::vector<std::string>&)>& schritte) {
+        std::vector<std::string> antworten[2];
+        referenz.plan.daten.leereMeldungen();
+        schnell.plan.daten.leereMeldungen();
+        schritte(referenz, antworten[0]);
+        schritte(schnell, antworten[1]);
+        EXPECT_EQ(antworten[0], antworten[1]);
+        EXPECT_EQ(referenz.zustand(), schnell.zustand());
+    }
+
     Seite referenz{GetParam(), Maschine::Referenz};
     Seite schnell{GetParam(), Maschine::Schnell};
 };
@@ -185,13 +203,8 @@ TEST_P(Maschinenvergleich, KollegiatOhneAuswegBehaeltDieLetzteProbe) {
 
 TEST_P(Maschinenvergleich, VerschiebenUndSetzen) {
     // Every course that still needs rails, tried in the first three rails.
-    for (Seite* seite : {&referenz, &schnell}) {
-        seite->plan.daten.leereMeldungen();
-    }
-    std::vector<std::string> antworten[2];
-    int seiteNummer = 0;
-    for (Seite* seite : {&referenz, &schnell}) {
-        CPLN_Daten& daten = seite->plan.daten;
+    vergleiche([](Seite& seite, std::vector<std::string>& antworten) {
+        CPLN_Daten& daten = seite.plan.daten;
         for (CPLN_O_Kurs* kurs : daten.kurse().saetze<CPLN_O_Kurs>()) {
             if (!kurs->brauchtPlatzierung()) {
                 continue;
@@ -201,27 +214,18 @@ TEST_P(Maschinenvergleich, VerschiebenUndSetzen) {
                 if (versuche++ == 3) {
                     break;
                 }
-                if (kurs->platziertIn(schiene)) {
-                    continue;
+                if (!kurs->platziertIn(schiene)) {
+                    antworten.push_back(seite.platziere(*kurs, *schiene, nullptr));
                 }
-                const bool ja = CPLN_Verschieben(daten).platziere(*kurs, *schiene, nullptr);
-                antworten[seiteNummer].push_back(kurs->bez + "->" + schiene->bez + (ja ? " ja " : " nein ") +
-                                                 seite->ansicht.text());
             }
         }
-        ++seiteNummer;
-    }
-    EXPECT_EQ(antworten[0], antworten[1]);
-    EXPECT_EQ(referenz.zustand(), schnell.zustand());
+    });
 }
 
 // Moving placed courses out of their rails (the vacated rail is free during the check).
 TEST_P(Maschinenvergleich, UmzugInAndereSchienen) {
-    std::vector<std::string> antworten[2];
-    int seiteNummer = 0;
-    for (Seite* seite : {&referenz, &schnell}) {
-        CPLN_Daten& daten = seite->plan.daten;
-        daten.leereMeldungen();
+    vergleiche([](Seite& seite, std::vector<std::string>& antworten) {
+        CPLN_Daten& daten = seite.plan.daten;
         int kurse = 0;
         for (CPLN_O_Kurs* kurs : daten.kurse().saetze<CPLN_O_Kurs>()) {
             if (kurs->art != "G" || kurs->anzahlPlatzierungen() != 1 || kurse++ % 4 != 0) {
@@ -230,18 +234,12 @@ TEST_P(Maschinenvergleich, UmzugInAndereSchienen) {
             int versuche = 0;
             for (CPLN_O_Schiene* schiene : daten.schienen().saetze<CPLN_O_Schiene>()) {
                 CPLN_O_Schiene* von = kurs->platzierungsSchiene(0);
-                if (kurs->platziertIn(schiene) || schiene->stunden() != von->stunden() || versuche++ == 3) {
-                    continue;
+                if (!kurs->platziertIn(schiene) && schiene->stunden() == von->stunden() && versuche++ < 3) {
+                    antworten.push_back(seite.platziere(*kurs, *schiene, von));
                 }
-                const bool ja = CPLN_Verschieben(daten).platziere(*kurs, *schiene, von);
-                antworten[seiteNummer].push_back(kurs->bez + "->" + schiene->bez + (ja ? " ja " : " nein ") +
-                                                 seite->ansicht.text());
             }
         }
-        ++seiteNummer;
-    }
-    EXPECT_EQ(antworten[0], antworten[1]);
-    EXPECT_EQ(referenz.zustand(), schnell.zustand());
+    });
 }
 
 // A whole automatic run: the same proposals in the same ranks with the same rails and lines.

@@ -166,46 +166,28 @@ TEST_F(NeuVerteilen, NurWennBearbeitenErlaubt) {
 // Limits in the tens of thousands (the 16-bit limit fields allow them) bring the course-size
 // value to its cap, where every choice is worth the same: the last collision-free choice in
 // the search's order is kept, and no enrolment loses its course. Lea: e1 or e3 (e2 shares S2
-// with her LK), and one of two chemistry courses at the cap in S1 and S3.
+// with her LK), and one of two chemistry courses at the cap, in S1 and S3.
 class AmDeckel : public ::testing::TestWithParam<Maschine> {};
 
 TEST_P(AmDeckel, DieLetzteKollisionsfreieWahlUndKeinKursVerloren) {
-    TestPlan plan;
-    CPLN_O_Schiene& s1 = plan.aufbau.schiene("S1", 3);
-    CPLN_O_Schiene& s2 = plan.aufbau.schiene("S2", 5);
-    CPLN_O_Schiene& s3 = plan.aufbau.schiene("S3", 3);
-    CPLN_O_Fach& englisch = plan.aufbau.fach("E");
-    CPLN_O_Fach& mathe = plan.aufbau.fach("M");
-    CPLN_O_Fach& chemie = plan.aufbau.fach("CH");
-    CPLN_O_Kurs& e1 = plan.aufbau.kurs("e1", englisch, "G");
-    CPLN_O_Kurs& e2 = plan.aufbau.kurs("e2", englisch, "G");
-    CPLN_O_Kurs& e3 = plan.aufbau.kurs("e3", englisch, "G");
-    CPLN_O_Kurs& m1 = plan.aufbau.kurs("m1", mathe, "L");
-    CPLN_O_Kurs& ch1 = plan.aufbau.kurs("ch1", chemie, "G");
-    CPLN_O_Kurs& ch2 = plan.aufbau.kurs("ch2", chemie, "G");
-    CPLN_O_Kollegiat& lea = plan.aufbau.kollegiat("Weber", "Lea");
-    CPLN_O_Belegung& lk = plan.aufbau.belegung(lea, mathe, "L", &m1);
-    CPLN_O_Belegung& gk = plan.aufbau.belegung(lea, englisch, "S", &e1);
-    CPLN_O_Belegung& ch = plan.aufbau.belegung(lea, chemie, "X", &ch2);
-    plan.aufbau.platziere(e1, {&s1});
-    plan.aufbau.platziere(e2, {&s2});
-    plan.aufbau.platziere(e3, {&s3});
-    plan.aufbau.platziere(m1, {&s2});
-    plan.aufbau.platziere(ch1, {&s1});
-    plan.aufbau.platziere(ch2, {&s3});
-    plan.aufbau.fertig();
+    DreiParallele f;
+    CPLN_O_Fach& chemie = f.plan.aufbau.fach("CH");
+    CPLN_O_Kurs& ch1 = f.plan.aufbau.kurs("ch1", chemie, "G");
+    CPLN_O_Kurs& ch2 = f.plan.aufbau.kurs("ch2", chemie, "G");
+    f.plan.aufbau.platziere(ch1, {&f.s1});
+    f.plan.aufbau.platziere(ch2, {&f.s3});
+    CPLN_O_Belegung& ch = f.plan.aufbau.belegung(f.lea, chemie, "X", &ch2);
+    f.plan.daten.verknuepfeBelegungen();
     for (CPLN_O_Kurs* kurs : {&ch1, &ch2}) {
         kurs->min = kurs->opt = kurs->max = 32767;
     }
-    plan.daten.zaehleAlleTeilnehmer();
-    plan.daten.zaehlePlatzierungen();
-    plan.daten.setzeEingefroren(nullptr);
-    ASSERT_EQ(plan.daten.kurswert(), kMaxWert - 1);
-    lea.aktiv = true;
+    f.plan.daten.zaehlePlatzierungen();
+    f.plan.daten.setzeEingefroren(nullptr);
+    ASSERT_EQ(f.plan.daten.kurswert(), kMaxWert - 1);
 
-    EXPECT_EQ(erzeugeUmverteiler(plan.daten, GetParam())->verteileKollegiat(lea), kMaxWert - 1);
-    EXPECT_EQ(lk.aktuellerKurs(), &m1);
-    EXPECT_EQ(gk.aktuellerKurs(), &e3);
+    EXPECT_EQ(erzeugeUmverteiler(f.plan.daten, GetParam())->verteileKollegiat(f.lea), kMaxWert - 1);
+    EXPECT_EQ(f.lk.aktuellerKurs(), &f.m1);
+    EXPECT_EQ(f.gk.aktuellerKurs(), &f.e3);
     EXPECT_EQ(ch.aktuellerKurs(), &ch1);
 }
 
