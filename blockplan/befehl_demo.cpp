@@ -6,27 +6,63 @@
 #include "befehle.h"
 #include "konsole.h"
 #include "plndaten/demo/demo_schule.h"
+#include "plndaten/pln_o_kurs.h"
+#include "plndaten/pln_o_schiene.h"
 #include "sitzung.h"
+#include "tools/utility.h"
 
 void registriereDemo(CLI::App& app, int& ergebnis) {
     auto* befehl = app.add_subcommand("demo", "Erzeugt die Block-Datenbank einer erfundenen Schule zum Ausprobieren");
     static std::string ziel;
     static std::uint32_t saat = 1;
     static int schueler = kDemoSchuelerJeJahrgang;
+    static bool einfuehrung = false;
+    static int herausnehmen = 0;
     static bool ueberschreiben = false;
     befehl->add_option("OUT", ziel, "Ziel (.MDB)")->required();
     befehl->add_option("--seed", saat, "Startwert des Zufalls: gleicher Wert, gleiche Schule")->capture_default_str();
-    befehl->add_option("--students", schueler, "Kollegiaten je Jahrgang")
-        ->check(CLI::Range(10, 2000))
-        ->capture_default_str();
+    auto* anzahl = befehl->add_option("--students", schueler, "Kollegiaten je Jahrgang")
+                       ->check(CLI::Range(10, 2000))
+                       ->capture_default_str();
+    befehl->add_flag("--introductory-year", einfuehrung,
+                     "Einführungsphase: ein Jahrgang (Vorgabe 150), zwölf Grundkurse je Kollegiat in zwölf vollen "
+                     "Schienen");
+    befehl->add_option("--take-out", herausnehmen,
+                       "So viele Grundkurse verschiedener Fächer aus verschiedenen Schienen wieder herausnehmen, "
+                       "für die Automatik")
+        ->check(CLI::Range(1, 20));
     befehl->add_flag("--force", ueberschreiben, "Eine vorhandene Datei ersetzen");
-    befehl->callback([&ergebnis] {
+    befehl->callback([&ergebnis, anzahl] {
         pruefeZielFrei(ziel, ueberschreiben);
         Sitzung sitzung;
-        erzeugeDemoSchule(sitzung.daten(), saat, schueler);
+        std::string text;
+        if (einfuehrung) {
+            const int zahl = anzahl->count() > 0 ? schueler : kDemoSchuelerEinfuehrungsphase;
+            erzeugeDemoEinfuehrungsphase(sitzung.daten(), saat, zahl);
+            text = fmt::format("Demo-Einführungsphase mit {} Kollegiaten (Startwert {})", zahl, saat);
+        } else {
+            erzeugeDemoSchule(sitzung.daten(), saat, schueler);
+            text = fmt::format("Demo-Schule mit {} Kollegiaten je Jahrgang (Startwert {})", schueler, saat);
+        }
+        std::string kurse;
+        std::string schienen;
+        if (herausnehmen > 0) {
+            // The rails the courses came from are the ones marked.
+            for (const CPLN_O_Kurs* kurs : nimmDemoKurseHeraus(sitzung.daten(), herausnehmen, true)) {
+                kurse += (kurse.empty() ? "" : ",") + konsole::ausKern(ohneEndLeer(kurs->bez));
+            }
+            for (const CPLN_O_Schiene* schiene : sitzung.daten().schienen().saetze<CPLN_O_Schiene>()) {
+                if (schiene->markiert != 0) {
+                    schienen += (schienen.empty() ? "" : ",") + konsole::ausKern(ohneEndLeer(schiene->bez));
+                }
+            }
+        }
         sitzung.speichere(ziel);
-        konsole::zeile(fmt::format("Demo-Schule mit {} Kollegiaten je Jahrgang (Startwert {}) gespeichert: {}",
-                                   schueler, saat, ziel));
+        konsole::zeile(text + " gespeichert: " + ziel);
+        if (!kurse.empty()) {
+            konsole::zeile("Herausgenommen: " + kurse);
+            konsole::zeile("Aus den Schienen: " + schienen);
+        }
         ergebnis = 0;
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "tools/plnzeiger/pln_zeiger.h"
 
@@ -23,6 +24,13 @@ public:
 
     bool aktiv = false;     // takes part in the redistribution under way
     int wert = 0;           // result of the last redistribution
+    // Scratch of the fast redistribution engine: column potentials that proved the student's
+    // last choice best, per rail of the engine and per choosing enrolment. They are only ever
+    // used as a proof that is checked in full, so stale numbers cost time, never correctness.
+    std::vector<long long> maschinenSchienenPotentiale;
+    std::vector<long long> maschinenOhneSchienePotentiale;
+    // Scratch of the fast redistribution engine: the student's place in its table.
+    int maschinenIndex = -1;
     bool k12 = false;       // K12 student, else K13
 
     // 0: name; 1: class mark (two blanks when empty) and name; 2: "2"/"3" and name.

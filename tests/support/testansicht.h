@@ -1,6 +1,8 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <optional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -10,13 +12,14 @@
 
 // A view without a screen for the planning operations: it keeps the message area as text and
 // counts what the core asked of it. Optionally its abort dialogs cancel the moment the worker
-// enters its long phase (when it changes the button text), as a user pressing at that moment.
+// enters its long phase (when it changes the button text), or after a while, as a user would.
 class TestAnsicht : public CPlanungsAnsicht {
 public:
     class Dialog : public CWarteDialog {
     public:
-        Dialog(std::atomic<int>& abbruch, bool abbrechenBeiLangerPhase)
-            : CWarteDialog(abbruch), m_abbrechen(abbrechenBeiLangerPhase) {}
+        Dialog(std::atomic<int>& abbruch, bool abbrechenBeiLangerPhase,
+               std::optional<std::chrono::milliseconds> abbrechenNach = std::nullopt)
+            : CWarteDialog(abbruch, abbrechenNach), m_abbrechen(abbrechenBeiLangerPhase) {}
         void setzeKnopfText(std::string_view text) override {
             CWarteDialog::setzeKnopfText(text);
             if (m_abbrechen) {
@@ -33,7 +36,7 @@ public:
     void aktualisiereKurse() override { ++kurseAktualisiert; }
     void meldungenAusListe() override { ++ausListe; }
     std::unique_ptr<CAbbruchDialog> erzeugeAbbruchDialog(std::atomic<int>& abbruch) override {
-        return std::make_unique<Dialog>(abbruch, abbrechenBeiLangerPhase);
+        return std::make_unique<Dialog>(abbruch, abbrechenBeiLangerPhase, abbrechenNach);
     }
     void automatikFortschritt() override { ++fortschritte; }
     void keineVerteilungGefunden() override { ++keineVerteilung; }
@@ -41,6 +44,8 @@ public:
     std::string text() const { return m_bereich.text(); }
 
     bool abbrechenBeiLangerPhase = false;
+    // The user cancels after this long (none: never).
+    std::optional<std::chrono::milliseconds> abbrechenNach;
     std::atomic<int> fortschritte{0};
     std::atomic<int> keineVerteilung{0};
     std::atomic<int> schienenAktualisiert{0};

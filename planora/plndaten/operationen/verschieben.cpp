@@ -41,6 +41,11 @@ void CPLN_Verschieben::pruefArbeiter(CPLN_O_Kurs& kurs, CAbbruchDialog* dialog) 
         if (umverteilung.verteileKollegiat(*kollegiat) != -1) {
             continue;
         }
+        // A search the cancel interrupted answers -1 too (in both engines, when it had no
+        // complete choice yet): that student was not found in collision.
+        if (m_daten.abbruch != 0) {
+            break;
+        }
         if (m_daten.kollisionGefunden == 0) {
             bereich.leeren();
             bereich.anhaengenZeile("Kollisionen!");

@@ -100,6 +100,8 @@ TEST_P(Befehlszustaende, Antworten) {
         plan.daten.vorschlaege().einfuegen(kollisionen, 100);
     }
     plan.daten.vorschlagAngezeigt = fall.angezeigt;
+    // As the board shows the proposal at that rank (state 23 asks about the one on display).
+    plan.daten.vorschlaege().waehleRang(fall.angezeigt);
     for (auto [nummer, antwort] : fall.erwartet) {
         EXPECT_EQ(plan.daten.befehlsZustand(nummer), antwort) << fall.name << " state " << nummer;
     }

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
+#include "plndaten/csvimport/csv_import.h"
 #include "plndaten/demo/demo_schule.h"
 #include "plndaten/operationen/automatik.h"
 #include "plndaten/operationen/umverteilung.h"
@@ -25,6 +27,8 @@ struct Fall {
     std::uint32_t saat;
     int schueler;
     int modus;
+    bool amDeckel = false;        // some limits in the tens of thousands: the value at its cap
+    bool vieleSchienen = false;   // more than 64 rails, courses placed in the last ones
 };
 
 // One plan per engine, built the same way.
@@ -38,6 +42,46 @@ struct Seite {
         erzeugeDemoSchule(plan.daten, fall.saat, fall.schueler);
         plan.daten.setzeTauschModus(fall.modus);
         verschaerfe(fall.saat);
+        if (fall.amDeckel) {
+            setzeAnDenDeckel();
+        }
+        if (fall.vieleSchienen) {
+            verlegeInSpaeteSchienen();
+        }
+    }
+
+    // The GK courses of the first subject with parallel ones get limits of 32767: each adds
+    // about a thousand million to the value, which then stays at its cap.
+    void setzeAnDenDeckel() {
+        for (CPLN_O_Fach* fach : plan.daten.faecher().saetze<CPLN_O_Fach>()) {
+            if (fach->kurs(Niveau::GK, 1) == nullptr) {
+                continue;
+            }
+            for (int platz = 0; platz < kMaxKursPlaetzeJeFach; ++platz) {
+                if (CPLN_O_Kurs* kurs = fach->kurs(Niveau::GK, platz)) {
+                    kurs->min = kurs->opt = kurs->max = 32767;
+                }
+            }
+            break;
+        }
+    }
+
+    // Sixty more rails; every third placed GK course moves from its rail into one of them
+    // (an empty rail takes any course without a collision).
+    void verlegeInSpaeteSchienen() {
+        std::vector<CPLN_O_Schiene*> neue;
+        for (int i = 0; i < 60; ++i) {
+            neue.push_back(&plan.aufbau.schiene("Z" + std::to_string(i), 3));
+        }
+        size_t naechste = 0;
+        int nummer = 0;
+        for (CPLN_O_Kurs* kurs : plan.daten.kurse().saetze<CPLN_O_Kurs>()) {
+            if (kurs->art == "G" && kurs->anzahlPlatzierungen() == 1 && nummer++ % 3 == 0 && naechste < neue.size()) {
+                plan.daten.entferneKursAusSchiene(kurs->platzierung(0));
+                plan.daten.platziereKurs(*kurs, *neue[naechste++]);
+            }
+        }
+        plan.daten.zaehlePlatzierungen();
     }
 
     // Fixed marks, an enrolment without a subject and, for some seeds, a student whose fixed
@@ -83,6 +127,12 @@ struct Seite {
     }
     CPLN_O_Kollegiat* gezwungen = nullptr;
 
+    // Places or moves the course with the board's check: the answer and the message area.
+    std::string platziere(CPLN_O_Kurs& kurs, CPLN_O_Schiene& schiene, CPLN_O_Schiene* von) {
+        const bool ja = CPLN_Verschieben(plan.daten).platziere(kurs, schiene, von);
+        return kurs.bez + "->" + schiene.bez + (ja ? " ja " : " nein ") + ansicht.text();
+    }
+
     std::vector<std::string> zustand() {
         std::vector<std::string> zeilen = planAlsText(plan.daten);
         for (CPLN_O_Kurs* kurs : plan.daten.kurse().saetze<CPLN_O_Kurs>()) {
@@ -108,6 +158,17 @@ struct Seite {
 
 class Maschinenvergleich : public ::testing::TestWithParam<Fall> {
 protected:
+    // The same steps on both sides: the same answers, and the same plan afterwards.
+    void vergleiche(const std::function<void(Seite&, std::vector<std::string>&)>& schritte) {
+        std::vector<std::string> antworten[2];
+        referenz.plan.daten.leereMeldungen();
+        schnell.plan.daten.leereMeldungen();
+        schritte(referenz, antworten[0]);
+        schritte(schnell, antworten[1]);
+        EXPECT_EQ(antworten[0], antworten[1]);
+        EXPECT_EQ(referenz.zustand(), schnell.zustand());
+    }
+
     Seite referenz{GetParam(), Maschine::Referenz};
     Seite schnell{GetParam(), Maschine::Schnell};
 };
@@ -142,13 +203,8 @@ TEST_P(Maschinenvergleich, KollegiatOhneAuswegBehaeltDieLetzteProbe) {
 
 TEST_P(Maschinenvergleich, VerschiebenUndSetzen) {
     // Every course that still needs rails, tried in the first three rails.
-    for (Seite* seite : {&referenz, &schnell}) {
-        seite->plan.daten.leereMeldungen();
-    }
-    std::vector<std::string> antworten[2];
-    int seiteNummer = 0;
-    for (Seite* seite : {&referenz, &schnell}) {
-        CPLN_Daten& daten = seite->plan.daten;
+    vergleiche([](Seite& seite, std::vector<std::string>& antworten) {
+        CPLN_Daten& daten = seite.plan.daten;
         for (CPLN_O_Kurs* kurs : daten.kurse().saetze<CPLN_O_Kurs>()) {
             if (!kurs->brauchtPlatzierung()) {
                 continue;
@@ -158,18 +214,32 @@ TEST_P(Maschinenvergleich, VerschiebenUndSetzen) {
                 if (versuche++ == 3) {
                     break;
                 }
-                if (kurs->platziertIn(schiene)) {
-                    continue;
+                if (!kurs->platziertIn(schiene)) {
+                    antworten.push_back(seite.platziere(*kurs, *schiene, nullptr));
                 }
-                const bool ja = CPLN_Verschieben(daten).platziere(*kurs, *schiene, nullptr);
-                antworten[seiteNummer].push_back(kurs->bez + "->" + schiene->bez + (ja ? " ja " : " nein ") +
-                                                 seite->ansicht.text());
             }
         }
-        ++seiteNummer;
-    }
-    EXPECT_EQ(antworten[0], antworten[1]);
-    EXPECT_EQ(referenz.zustand(), schnell.zustand());
+    });
+}
+
+// Moving placed courses out of their rails (the vacated rail is free during the check).
+TEST_P(Maschinenvergleich, UmzugInAndereSchienen) {
+    vergleiche([](Seite& seite, std::vector<std::string>& antworten) {
+        CPLN_Daten& daten = seite.plan.daten;
+        int kurse = 0;
+        for (CPLN_O_Kurs* kurs : daten.kurse().saetze<CPLN_O_Kurs>()) {
+            if (kurs->art != "G" || kurs->anzahlPlatzierungen() != 1 || kurse++ % 4 != 0) {
+                continue;
+            }
+            int versuche = 0;
+            for (CPLN_O_Schiene* schiene : daten.schienen().saetze<CPLN_O_Schiene>()) {
+                CPLN_O_Schiene* von = kurs->platzierungsSchiene(0);
+                if (!kurs->platziertIn(schiene) && schiene->stunden() == von->stunden() && versuche++ < 3) {
+                    antworten.push_back(seite.platziere(*kurs, *schiene, von));
+                }
+            }
+        }
+    });
 }
 
 // A whole automatic run: the same proposals in the same ranks with the same rails and lines.
@@ -230,10 +300,49 @@ TEST_P(Maschinenvergleich, AutomatikMitKollisionen) {
     EXPECT_EQ(referenz.zustand(), schnell.zustand());
 }
 
+// The real school with both chemistry GK courses at limits of 32767 ("Neu verteilen"): the
+// value stays at its cap, and every student keeps a course in every enrolment.
+TEST(MaschinenvergleichEchteSchule, NeuVerteilenAmDeckel) {
+    std::vector<std::string> zustaende[2];
+    int nummer = 0;
+    for (Maschine maschine : {Maschine::Referenz, Maschine::Schnell}) {
+        TestPlan plan;
+        plan.daten.maschine = maschine;
+        CCsvImport(plan.daten).importiere(ECHTE_SCHULE, "2024/2025");
+        plan.daten.nachDemLesen();
+        auto ohneKurs = [&] {
+            int anzahl = 0;
+            for (const CPLN_O_Belegung* belegung : plan.daten.belegungen().saetze<CPLN_O_Belegung>()) {
+                anzahl += belegung->aktiv && belegung->aktuellerKurs() == nullptr ? 1 : 0;
+            }
+            return anzahl;
+        };
+        const int vorher = ohneKurs();
+        int amDeckel = 0;
+        for (CPLN_O_Kurs* kurs : plan.daten.kurse().saetze<CPLN_O_Kurs>()) {
+            if (kurs->bez == "CH-GK1" || kurs->bez == "CH-GK2") {
+                kurs->min = kurs->opt = kurs->max = 32767;
+                ++amDeckel;
+            }
+        }
+        ASSERT_EQ(amDeckel, 2);
+        CPLN_Umverteilung(plan.daten).verteilungsArbeiter(nullptr);
+        EXPECT_EQ(plan.daten.hintergrundErgebnis, 1);
+        EXPECT_EQ(ohneKurs(), vorher);
+        plan.daten.zaehlePlatzierungen();
+        EXPECT_EQ(plan.daten.kurswert(), kMaxWert - 1);
+        zustaende[nummer++] = planAlsText(plan.daten);
+    }
+    EXPECT_EQ(zustaende[0], zustaende[1]);
+}
+
 INSTANTIATE_TEST_SUITE_P(Plaene, Maschinenvergleich,
                          ::testing::Values(Fall{1, 20, kTauschAlle}, Fall{2, 30, kTauschAlle},
                                            Fall{3, 25, kTauschNurImFach}, Fall{4, 40, kTauschAlle},
                                            Fall{5, 20, kTauschVerschieben}, Fall{6, 35, kTauschAlle},
-                                           Fall{7, 30, kTauschNurImFach}, Fall{9, 45, kTauschAlle}));
+                                           Fall{7, 30, kTauschNurImFach}, Fall{9, 45, kTauschAlle},
+                                           Fall{11, 30, kTauschAlle, true, false},
+                                           Fall{12, 30, kTauschAlle, false, true},
+                                           Fall{13, 25, kTauschNurImFach, true, true}));
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "plndaten/pln_o_kurs.h"
 #include "plndaten/pln_o_schiene.h"
 #include "support/fallname.h"
+#include "support/maschinenname.h"
 #include "support/plan.h"
 #include "support/testansicht.h"
 
@@ -161,6 +162,36 @@ TEST_F(NeuVerteilen, NurWennBearbeitenErlaubt) {
     EXPECT_EQ(CPLN_Umverteilung(f.plan.daten).neuVerteilen(), 0);
     f.plan.daten.autoPhase = kLeerlauf;
 }
+
+// Limits in the tens of thousands (the 16-bit limit fields allow them) bring the course-size
+// value to its cap, where every choice is worth the same: the last collision-free choice in
+// the search's order is kept, and no enrolment loses its course. Lea: e1 or e3 (e2 shares S2
+// with her LK), and one of two chemistry courses at the cap, in S1 and S3.
+class AmDeckel : public ::testing::TestWithParam<Maschine> {};
+
+TEST_P(AmDeckel, DieLetzteKollisionsfreieWahlUndKeinKursVerloren) {
+    DreiParallele f;
+    CPLN_O_Fach& chemie = f.plan.aufbau.fach("CH");
+    CPLN_O_Kurs& ch1 = f.plan.aufbau.kurs("ch1", chemie, "G");
+    CPLN_O_Kurs& ch2 = f.plan.aufbau.kurs("ch2", chemie, "G");
+    f.plan.aufbau.platziere(ch1, {&f.s1});
+    f.plan.aufbau.platziere(ch2, {&f.s3});
+    CPLN_O_Belegung& ch = f.plan.aufbau.belegung(f.lea, chemie, "X", &ch2);
+    f.plan.daten.verknuepfeBelegungen();
+    for (CPLN_O_Kurs* kurs : {&ch1, &ch2}) {
+        kurs->min = kurs->opt = kurs->max = 32767;
+    }
+    f.plan.daten.zaehlePlatzierungen();
+    f.plan.daten.setzeEingefroren(nullptr);
+    ASSERT_EQ(f.plan.daten.kurswert(), kMaxWert - 1);
+
+    EXPECT_EQ(erzeugeUmverteiler(f.plan.daten, GetParam())->verteileKollegiat(f.lea), kMaxWert - 1);
+    EXPECT_EQ(f.lk.aktuellerKurs(), &f.m1);
+    EXPECT_EQ(f.gk.aktuellerKurs(), &f.e3);
+    EXPECT_EQ(ch.aktuellerKurs(), &ch1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Maschinen, AmDeckel, ::testing::Values(Maschine::Referenz, Maschine::Schnell), maschinenName);
 
 TEST(Umverteilung, KursWechselUndBesteAlternativeAendernNichts) {
     DreiParallele f;

@@ -7,6 +7,7 @@
 #include "plndaten/pln_o_kurs.h"
 #include "plndaten/pln_o_schiene.h"
 #include "support/fallname.h"
+#include "support/maschinenname.h"
 #include "support/plan.h"
 #include "support/testansicht.h"
 
@@ -103,6 +104,61 @@ TEST(Verschieben, UmzugAusEinerAnderenSchiene) {
     EXPECT_EQ(f.annaE.aktuellerKurs(), &f.e2);
     EXPECT_EQ(f.plan.daten.kursInSchienen().anzahl(), 4);
 }
+
+// A cancel that reaches a student in the middle of the first phase names no one: an
+// interrupted search answers -1 in both engines when it has found no complete choice yet, and
+// a cancelled check reports no collisions. Anna's search is long on purpose (ten subjects of
+// six parallel courses, and an enrolment without a subject, which both engines search in
+// full) and fails only at its last step (two fixed courses in one rail).
+class AbbruchInDerErstenPhase : public ::testing::TestWithParam<Maschine> {};
+
+TEST_P(AbbruchInDerErstenPhase, NenntNiemanden) {
+    TestPlan plan;
+    TestAnsicht ansicht;
+    ansicht.abbrechenNach = std::chrono::milliseconds(50);
+    plan.global.ansicht = &ansicht;
+    plan.daten.maschine = GetParam();
+    CPLN_O_Schiene& ziel = plan.aufbau.schiene("S0", 3);
+    CPLN_O_Fach& bio = plan.aufbau.fach("BIO");
+    CPLN_O_Kurs& b1 = plan.aufbau.kurs("b1", bio, "G");
+    CPLN_O_Kollegiat& anna = plan.aufbau.kollegiat("Müller", "Anna");
+    plan.aufbau.belegung(anna, bio, "X").fach = nullptr;
+    plan.aufbau.belegung(anna, bio, "C", &b1);
+    for (int f = 0; f < 10; ++f) {
+        CPLN_O_Fach& fach = plan.aufbau.fach("F" + std::to_string(f));
+        CPLN_O_Schiene& schiene = plan.aufbau.schiene("S" + std::to_string(f + 1), 3);
+        for (int k = 0; k < 6; ++k) {
+            CPLN_O_Kurs& kurs = plan.aufbau.kurs("f" + std::to_string(f) + "_" + std::to_string(k), fach, "G");
+            if (k == 0) {
+                plan.aufbau.platziere(kurs, {&schiene});
+                plan.aufbau.belegung(anna, fach, "X", &kurs);
+            }
+        }
+    }
+    CPLN_O_Schiene& gemeinsam = plan.aufbau.schiene("SZ", 3);
+    std::vector<CPLN_O_Kurs*> feste;
+    for (const char* name : {"X1", "X2"}) {
+        CPLN_O_Fach& fach = plan.aufbau.fach(name);
+        CPLN_O_Kurs& kurs = plan.aufbau.kurs(name, fach, "G");
+        kurs.setzeFixiert(true);
+        plan.aufbau.belegung(anna, fach, "X", &kurs);
+        feste.push_back(&kurs);
+    }
+    plan.aufbau.fertig();
+    // After reading, which would have taken one of them out of the rail again.
+    for (CPLN_O_Kurs* kurs : feste) {
+        plan.daten.platziereKurs(*kurs, gemeinsam);
+    }
+    ansicht.meldungsBereich().leeren();
+
+    EXPECT_FALSE(CPLN_Verschieben(plan.daten).platziere(b1, ziel, nullptr));
+    EXPECT_EQ(ansicht.text(), "");
+    EXPECT_FALSE(b1.platziertIn(&ziel));
+    EXPECT_EQ(plan.daten.hintergrund, kLeerlauf);
+}
+
+INSTANTIATE_TEST_SUITE_P(Maschinen, AbbruchInDerErstenPhase, ::testing::Values(Maschine::Referenz, Maschine::Schnell),
+                         maschinenName);
 
 TEST(Verschieben, AlleSchienenAufloesen) {
     Verschiebung f;
