@@ -201,7 +201,8 @@ bool SchreibeTclassk(const std::string& ordner, const std::string& datenPfad) {
     if (!aus.is_open()) {
         return false;
     }
-    aus << datenPfad << "\r\n";
+    // Stored so that it reads back as the same file (see zeichensatz::pfadAlsDateiText).
+    aus << zeichensatz::pfadAlsDateiText(zeichensatz::dateiPfad(datenPfad)) << "\r\n";
     aus.close();
     return !aus.fail();
 }
@@ -212,7 +213,7 @@ std::string LiesTclassk(const std::string& ordner) {
     if (!ein.is_open() || !liesZeile(ein, zeile)) {
         return {};
     }
-    return zeile.substr(0, zeile.find(','));
+    return zeichensatz::ausDateiPfad(zeichensatz::pfadAusDateiText(zeile.substr(0, zeile.find(','))));
 }
 
 std::vector<std::string> SchuljahrListe(const std::string& blockDatenbank) {

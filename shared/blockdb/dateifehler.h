@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 namespace blockdb {
 
@@ -18,11 +19,13 @@ public:
         System,          // the file system refused (disk full, no permission, I/O error)
     };
 
-    DateiFehler(Art art, std::filesystem::path pfad, std::string grund);
+    // `ursache`: the system's error behind it, for callers that react to its number.
+    DateiFehler(Art art, std::filesystem::path pfad, std::string grund, std::error_code ursache = {});
 
     Art art() const { return m_art; }
     const std::filesystem::path& pfad() const { return m_pfad; }
     const std::string& grund() const { return m_grund; }
+    std::error_code ursache() const { return m_ursache; }
     // The path as Windows-1252 text, ": ", the reason.
     std::string beschreibung() const { return what(); }
 
@@ -30,6 +33,7 @@ private:
     Art m_art;
     std::filesystem::path m_pfad;
     std::string m_grund;
+    std::error_code m_ursache;
 };
 
 }  // namespace blockdb

@@ -9,6 +9,7 @@
 
 #include "bezeichner.h"
 #include "dateiart.h"
+#include "dateistrom.h"
 #include "datenbank_impl.h"
 #include "systemfehler.h"
 #include "tabellenschema.h"
@@ -52,7 +53,7 @@ int pragmaZahl(sqlite3* verbindung, const char* sql) {
 void legeDateiAn(const std::string& pfad, const std::filesystem::path& datei) {
     // "x": fails when the file exists, so that no existing file is ever taken over.
     errno = 0;
-    std::FILE* neu = std::fopen(datei.c_str(), "wbx");
+    std::FILE* neu = oeffneStrom(datei, "wbx");
     if (neu != nullptr) {
         std::fclose(neu);
         return;

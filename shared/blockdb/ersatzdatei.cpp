@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "dateifehler.h"
+#include "dateistrom.h"
 #include "ordnersicherung.h"
 #include "systemfehler.h"
 #include "zeichensatz.h"
@@ -31,6 +32,8 @@ namespace {
 // As many links as the system itself follows before it gives up (Linux: 40).
 constexpr int kMaxVerweise = 40;
 constexpr int kMaxVersuche = 100;
+
+std::error_code code(std::errc fehler) { return std::make_error_code(fehler); }
 
 std::string keineDateiText(fs::file_type typ) {
     switch (typ) {
@@ -58,11 +61,12 @@ fs::path ohneVerweise(const fs::path& ziel) {
         }
         const fs::path weiter = fs::read_symlink(pfad, fehler);
         if (fehler) {
-            throw DateiFehler(DateiFehler::Art::System, ziel, systemFehlerText(fehler));
+            throw DateiFehler(DateiFehler::Art::System, ziel, systemFehlerText(fehler), fehler);
         }
         pfad = weiter.is_absolute() ? weiter : ordnerVon(pfad) / weiter;
     }
-    throw DateiFehler(DateiFehler::Art::ZielUngeeignet, ziel, systemFehlerText(ELOOP));
+    throw DateiFehler(DateiFehler::Art::ZielUngeeignet, ziel, systemFehlerText(ELOOP),
+                      std::make_error_code(std::errc::too_many_symbolic_link_levels));
 }
 
 std::string zufallsTeil() {
@@ -127,7 +131,8 @@ void uebernimmRechte(const fs::path& neu, const fs::path& ziel) {
 
 fs::path ErsatzDatei::zielFuer(const fs::path& ziel) {
     if (!ziel.has_filename()) {
-        throw DateiFehler(DateiFehler::Art::ZielUngeeignet, ziel, "Der Pfad nennt keine Datei");
+        throw DateiFehler(DateiFehler::Art::ZielUngeeignet, ziel, "Der Pfad nennt keine Datei",
+                          code(std::errc::invalid_argument));
     }
     const fs::path endZiel = ohneVerweise(ziel);
     std::error_code fehler;
@@ -137,10 +142,13 @@ fs::path ErsatzDatei::zielFuer(const fs::path& ziel) {
         if (endZiel != ziel) {
             grund += " (Verweis auf " + zeichensatz::ausDateiPfad(endZiel) + ")";
         }
-        throw DateiFehler(DateiFehler::Art::ZielUngeeignet, ziel, grund);
+        throw DateiFehler(DateiFehler::Art::ZielUngeeignet, ziel, grund,
+                          code(fs::is_directory(status) ? std::errc::is_a_directory : std::errc::invalid_argument));
     }
     if (!fs::is_directory(ordnerVon(endZiel), fehler)) {
-        throw DateiFehler(DateiFehler::Art::ZielUngeeignet, ordnerVon(ziel), "Diesen Ordner gibt es nicht");
+        const bool gibtEs = fs::exists(ordnerVon(endZiel), fehler);
+        throw DateiFehler(DateiFehler::Art::ZielUngeeignet, ordnerVon(ziel), "Diesen Ordner gibt es nicht",
+                          code(gibtEs ? std::errc::not_a_directory : std::errc::no_such_file_or_directory));
     }
     return endZiel;
 }
@@ -179,12 +187,13 @@ ErsatzDatei::~ErsatzDatei() {
 }
 
 void ErsatzDatei::systemFehler(int errnoWert) const {
-    throw DateiFehler(DateiFehler::Art::System, m_angegeben, systemFehlerText(errnoWert));
+    const std::error_code ursache(errnoWert != 0 ? errnoWert : EIO, std::generic_category());
+    throw DateiFehler(DateiFehler::Art::System, m_angegeben, systemFehlerText(ursache), ursache);
 }
 
 void ErsatzDatei::schreibe(std::string_view inhalt) {
     errno = 0;
-    std::FILE* aus = std::fopen(m_neu.c_str(), "wb");
+    std::FILE* aus = oeffneStrom(m_neu, "wb");
     if (aus == nullptr) {
         systemFehler(errno);
     }
@@ -197,11 +206,12 @@ void ErsatzDatei::schreibe(std::string_view inhalt) {
 
 void ErsatzDatei::kopiereVon(const fs::path& quelle) {
     errno = 0;
-    std::FILE* ein = std::fopen(quelle.c_str(), "rb");
+    std::FILE* ein = oeffneStrom(quelle, "rb");
     if (ein == nullptr) {
-        throw DateiFehler(DateiFehler::Art::System, quelle, systemFehlerText(errno));
+        const std::error_code ursache(errno, std::generic_category());
+        throw DateiFehler(DateiFehler::Art::System, quelle, systemFehlerText(ursache), ursache);
     }
-    std::FILE* aus = std::fopen(m_neu.c_str(), "wb");
+    std::FILE* aus = oeffneStrom(m_neu, "wb");
     if (aus == nullptr) {
         const int fehler = errno;
         std::fclose(ein);
@@ -219,7 +229,8 @@ void ErsatzDatei::kopiereVon(const fs::path& quelle) {
             if (std::ferror(ein) != 0) {
                 std::fclose(ein);
                 std::fclose(aus);
-                throw DateiFehler(DateiFehler::Art::System, quelle, systemFehlerText(errno != 0 ? errno : EIO));
+                const std::error_code ursache(errno != 0 ? errno : EIO, std::generic_category());
+                throw DateiFehler(DateiFehler::Art::System, quelle, systemFehlerText(ursache), ursache);
             }
             break;
         }
@@ -254,7 +265,8 @@ void ErsatzDatei::uebernehmen(bool ersetzen) {
         // A hard link is made only where no file is: nothing that appeared meanwhile is lost.
         fs::create_hard_link(m_neu, m_ziel, fehler);
         if (fehler == std::errc::file_exists) {
-            throw DateiFehler(DateiFehler::Art::ZielVorhanden, m_angegeben, "Die Datei gibt es schon");
+            throw DateiFehler(DateiFehler::Art::ZielVorhanden, m_angegeben, "Die Datei gibt es schon",
+                              code(std::errc::file_exists));
         }
         if (!fehler) {
             std::error_code egal;
@@ -263,13 +275,14 @@ void ErsatzDatei::uebernehmen(bool ersetzen) {
             // A file system without hard links: check, then rename.
             fehler.clear();
             if (fs::exists(m_ziel, fehler)) {
-                throw DateiFehler(DateiFehler::Art::ZielVorhanden, m_angegeben, "Die Datei gibt es schon");
+                throw DateiFehler(DateiFehler::Art::ZielVorhanden, m_angegeben, "Die Datei gibt es schon",
+                              code(std::errc::file_exists));
             }
             fs::rename(m_neu, m_ziel, fehler);
         }
     }
     if (fehler) {
-        throw DateiFehler(DateiFehler::Art::System, m_angegeben, systemFehlerText(fehler));
+        throw DateiFehler(DateiFehler::Art::System, m_angegeben, systemFehlerText(fehler), fehler);
     }
     m_uebernommen = true;
     sichereOrdner(ordnerVon(m_ziel));

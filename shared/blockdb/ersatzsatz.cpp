@@ -31,7 +31,7 @@ std::optional<fs::path> sichereAltenStand(const ErsatzDatei& datei) {
         fs::copy_file(datei.endZiel(), alt, fs::copy_options::overwrite_existing, fehler);
     }
     if (fehler) {
-        throw DateiFehler(DateiFehler::Art::System, datei.ziel(), systemFehlerText(fehler));
+        throw DateiFehler(DateiFehler::Art::System, datei.ziel(), systemFehlerText(fehler), fehler);
     }
     return alt;
 }
@@ -47,9 +47,10 @@ void entferne(const std::vector<std::optional<fs::path>>& sicherungen) {
 
 }  // namespace
 
-ErsatzDatei& ErsatzSatz::neu(const fs::path& ziel) {
-    m_dateien.push_back(std::make_unique<ErsatzDatei>(ziel));
-    return *m_dateien.back();
+void ErsatzSatz::neu(const fs::path& ziel, std::string_view inhalt) {
+    auto datei = std::make_unique<ErsatzDatei>(ziel);
+    datei->schreibe(inhalt);
+    m_dateien.push_back(std::move(datei));
 }
 
 void ErsatzSatz::uebernehmen() {
@@ -80,7 +81,7 @@ void ErsatzSatz::uebernehmen() {
         std::error_code fehler;
         fs::rename(datei.m_neu, datei.m_ziel, fehler);
         if (fehler) {
-            problem = DateiFehler(DateiFehler::Art::System, datei.m_angegeben, systemFehlerText(fehler));
+            problem = DateiFehler(DateiFehler::Art::System, datei.m_angegeben, systemFehlerText(fehler), fehler);
             break;
         }
         datei.m_uebernommen = true;

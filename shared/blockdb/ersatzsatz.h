@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "ersatzdatei.h"
@@ -20,8 +21,9 @@ public:
     ErsatzSatz(const ErsatzSatz&) = delete;
     ErsatzSatz& operator=(const ErsatzSatz&) = delete;
 
-    // A new member of the set; the target is checked at once (ErsatzDatei::zielFuer).
-    ErsatzDatei& neu(const std::filesystem::path& ziel);
+    // A new member of the set with its content; the target is checked at once
+    // (ErsatzDatei::zielFuer). A member that could not be written does not join the set.
+    void neu(const std::filesystem::path& ziel, std::string_view inhalt);
     void uebernehmen();
 
 private:

@@ -37,7 +37,7 @@ int CBLOCK_Lesen::lese() {
 
     blockdb::Datenbank datenbank;
     try {
-        datenbank.oeffne(pfad, true, true, "");
+        datenbank.oeffneDatei(m_daten.offeneDatei(), true, true, "");
     } catch (const blockdb::DbFehler& fehler) {
         m_daten.meldung("Probleme beim Öffnen der Datenbank " + pfad);
         m_daten.zeigeHinweis(fehler.beschreibung());

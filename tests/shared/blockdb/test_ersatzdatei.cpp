@@ -166,8 +166,8 @@ TEST_F(Ersatz, SatzErsetztAlleDateien) {
     schreibeDatei(pfad("A"), "alt A");
     {
         ErsatzSatz satz;
-        satz.neu(pfad("A")).schreibe("neu A");
-        satz.neu(pfad("B")).schreibe("neu B");
+        satz.neu(pfad("A"), "neu A");
+        satz.neu(pfad("B"), "neu B");
         satz.uebernehmen();
     }
     EXPECT_EQ(dateiInhalt(pfad("A")), "neu A");
@@ -180,10 +180,10 @@ TEST_F(Ersatz, SatzScheitertGanzWennEinZielUnbrauchbarWird) {
     schreibeDatei(pfad("B"), "alt B");
     {
         ErsatzSatz satz;
-        satz.neu(pfad("A")).schreibe("neu A");
-        satz.neu(pfad("B")).schreibe("neu B");
-        satz.neu(pfad("C")).schreibe("neu C");
-        satz.neu(pfad("D")).schreibe("neu D");
+        satz.neu(pfad("A"), "neu A");
+        satz.neu(pfad("B"), "neu B");
+        satz.neu(pfad("C"), "neu C");
+        satz.neu(pfad("D"), "neu D");
         fs::create_directory(m_ordner / "C");  // C cannot be replaced any more
         try {
             satz.uebernehmen();
