@@ -32,6 +32,7 @@ struct Optionen {
     double frist = 0;
     int uebernahmeRang = 0;
     std::string ziel;
+    bool ueberschreiben = false;
     bool json = false;
     std::string maschine = "fast";
 };
@@ -84,8 +85,9 @@ void meldeFortschritt(CPLN_Daten& daten, CPLN_Automatik& automatik) {
 }
 
 void druckeText(const std::vector<Vorschlag>& liste, bool fertig, long long bewertungen) {
-    konsole::zeile(fmt::format("Automatik {}: {} Platzierungen bewertet, {} Vorschläge",
-                               fertig ? "beendet" : "abgebrochen (Zeit oder Strg+C)", bewertungen, liste.size()));
+    konsole::zeile(fmt::format("Automatik {}: {} Platzierungen bewertet, {}",
+                               fertig ? "beendet" : "abgebrochen (Zeit oder Strg+C)", bewertungen,
+                               anzahlText(static_cast<long long>(liste.size()), "Vorschlag", "Vorschläge")));
     for (const Vorschlag& vorschlag : liste) {
         std::string platzierungen;
         for (const auto& [kurs, schiene] : vorschlag.platzierungen) {
@@ -144,6 +146,9 @@ bool vorschlagUebernommen(CPLN_Daten& daten, const Vorschlag& vorschlag) {
 int fuehreAus(const Optionen& optionen) {
     Sitzung sitzung;
     sitzung.oeffne(optionen.datei);
+    if (!optionen.ziel.empty()) {
+        sitzung.pruefeZiel(optionen.ziel, optionen.ueberschreiben);
+    }
     CPLN_Daten& daten = sitzung.daten();
     daten.global().auswahlModus = 1;
     for (const std::string& name : optionen.kurse) {
@@ -202,7 +207,7 @@ int fuehreAus(const Optionen& optionen) {
                                          : "Der Vorschlag ließ sich nicht mehr ohne Kollision setzen; nichts geändert.";
         }
         if (uebernommen && !optionen.ziel.empty()) {
-            sitzung.speichere(optionen.ziel);
+            sitzung.speichere(optionen.ziel, optionen.ueberschreiben);
             uebernahmeText += " Gespeichert: " + optionen.ziel;
         }
     }
@@ -245,6 +250,7 @@ void registriereAutomatik(CLI::App& app, int& ergebnis) {
                                           "Den Vorschlag dieses Rangs übernehmen (ab 1)")
                            ->check(CLI::Range(1, 99));
     befehl->add_option("--save", optionen.ziel, "Nach der Übernahme unter diesem Namen speichern")->needs(uebernahme);
+    fuegeUeberschreibenHinzu(*befehl, optionen.ueberschreiben);
     befehl->add_flag("--json", optionen.json, "Ergebnis als JSON");
     fuegeMaschinenOptionHinzu(*befehl, optionen.maschine);
     befehl->callback([&ergebnis] { ergebnis = fuehreAus(optionen); });

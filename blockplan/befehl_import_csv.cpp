@@ -81,8 +81,8 @@ void registriereImportCsv(CLI::App& app, int& ergebnis) {
         }
         druckeBericht(import.bericht());
         druckeAnzahlen(sitzung.daten(), import.bericht());
-        sitzung.speichere(ziel);
+        sitzung.speichere(ziel, ueberschreiben);
         konsole::zeile("Gespeichert: " + ziel);
-        ergebnis = 0;
+        ergebnis = exitCode(Ausgang::Erledigt);
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -22,6 +23,18 @@ const std::vector<std::string>& tauschModusNamen();
 // "--engine fast|reference" for the planning commands; the answer goes into CPLN_Daten::maschine.
 void fuegeMaschinenOptionHinzu(CLI::App& befehl, std::string& maschine);
 void setzeMaschine(CPLN_Daten& daten, const std::string& maschine);
+
+// "--force": an existing target file other than the open one is replaced only with it.
+void fuegeUeberschreibenHinzu(CLI::App& befehl, bool& ueberschreiben);
+
+// The rails a course lies in (UTF-8 names, in the order of its placements).
+std::vector<std::string> schienenVon(const CPLN_O_Kurs& kurs);
+// A course that has all its hours placed is not placed again by mistake: refused (Ablehnung)
+// with where it lies, unless `auch` (--also, the board's Ctrl-drop) asks for another rail.
+void pruefeNochZuSetzen(const CPLN_O_Kurs& kurs, const std::string& nameUtf8, bool auch);
+
+// "1 Vorschlag", "3 Vorschläge".
+std::string anzahlText(long long anzahl, std::string_view einzahl, std::string_view mehrzahl);
 
 // The lines of a message area text (UTF-8).
 std::vector<std::string> zeilenAusKern(const std::string& cp1252);

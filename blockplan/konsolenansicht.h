@@ -4,6 +4,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "plndaten/oberflaeche.h"
 
@@ -24,6 +25,9 @@ public:
 
     const std::string& text() const { return m_bereich.text(); }
     void setzeFrist(std::optional<std::chrono::milliseconds> frist) { m_frist = frist; }
+    // A progress line for background operations (seconds passed -> text); without one they
+    // wait silently. Called on a thread of the dialog.
+    void setzeWarteZeile(std::function<std::string(int)> zeile) { m_warteZeile = std::move(zeile); }
     // Called on the notifier thread.
     void setzeFortschritt(std::function<void()> melden) { m_fortschritt = std::move(melden); }
 
@@ -34,4 +38,5 @@ private:
     CTextMeldungsBereich m_bereich;
     std::optional<std::chrono::milliseconds> m_frist;
     std::function<void()> m_fortschritt;
+    std::function<std::string(int)> m_warteZeile;
 };

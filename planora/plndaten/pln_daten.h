@@ -121,6 +121,8 @@ public:
     std::atomic<int> hintergrundLaeuft{0};
     std::atomic<int> hintergrundErgebnis{0};
     std::atomic<int> kollisionGefunden{0};
+    // Students the running redistribution has dealt with so far (for a progress display).
+    std::atomic<int> verteilteKollegiaten{0};
     std::atomic<int> vorschlagAngezeigt{-1};
     std::atomic<int> vorschlaegeGeaendert{0};
     CPLN_O_Kurs* kursImTest = nullptr;

@@ -43,7 +43,9 @@ bool CPLN_Dokument::oeffneDatei(const fs::path& datei) {
         neustartUnterdrueckt(1);
         m_daten.leseErgebnis = 0;
     } else {
-        m_daten.leseErgebnis = CBLOCK_Lesen(m_daten).lese();
+        CBLOCK_Lesen leser(m_daten);
+        m_daten.leseErgebnis = leser.lese();
+        m_leseFehlerNummer = leser.fehlerNummer();
     }
     m_daten.baueSortierteKurse();
     return true;

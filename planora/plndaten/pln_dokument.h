@@ -23,6 +23,8 @@ public:
     // document does: problems of the file are in the message list and in leseErgebnis.
     bool oeffne(const std::string& pfad);
     bool oeffneDatei(const std::filesystem::path& datei);
+    // The engine's error number that ended the last read (0 when none did; see CBLOCK_Lesen).
+    int leseFehlerNummer() const { return m_leseFehlerNummer; }
 
     // What a save does with a target that exists and is not the open file.
     enum class Vorhandene { Ersetzen, Behalten };
@@ -59,6 +61,7 @@ private:
     CPLN_Daten& m_daten;
     std::filesystem::path m_tclasskOrdner;
     Fehlschlag m_fehlschlag;
+    int m_leseFehlerNummer = 0;
 };
 
 // Whether two paths name the same file for the document: equal, or equal ignoring case and
