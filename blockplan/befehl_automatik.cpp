@@ -146,9 +146,7 @@ bool vorschlagUebernommen(CPLN_Daten& daten, const Vorschlag& vorschlag) {
 int fuehreAus(const Optionen& optionen) {
     Sitzung sitzung;
     sitzung.oeffne(optionen.datei);
-    if (!optionen.ziel.empty()) {
-        sitzung.pruefeZiel(optionen.ziel, optionen.ueberschreiben);
-    }
+    sitzung.pruefeZiel(optionen.ziel, optionen.ueberschreiben);
     CPLN_Daten& daten = sitzung.daten();
     daten.global().auswahlModus = 1;
     for (const std::string& name : optionen.kurse) {

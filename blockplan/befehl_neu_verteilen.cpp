@@ -15,8 +15,7 @@ namespace {
 struct Optionen {
     std::filesystem::path datei;
     std::string modus = "all";
-    std::filesystem::path ziel;
-    bool ueberschreiben = false;
+    SpeicherZiel ziel;
     bool json = false;
     std::string maschine = "fast";
 };
@@ -32,9 +31,7 @@ std::string ausgangsText(bool erfolg, bool abgebrochen) {
 int fuehreAus(const Optionen& optionen) {
     Sitzung sitzung;
     sitzung.oeffne(optionen.datei);
-    if (!optionen.ziel.empty()) {
-        sitzung.pruefeZiel(optionen.ziel, optionen.ueberschreiben);
-    }
+    sitzung.pruefeZiel(optionen.ziel.pfad, optionen.ziel.ueberschreiben);
     CPLN_Daten& daten = sitzung.daten();
     setzeMaschine(daten, optionen.maschine);
     daten.setzeTauschModus(tauschModus(optionen.modus));
@@ -50,10 +47,7 @@ int fuehreAus(const Optionen& optionen) {
     const bool abgebrochen = !erfolg && KonsolenAnsicht::unterbrochen() != 0;
     const int wert = aktuellerKurswert(daten);
     const int kollisionen = daten.zaehleKollegiatenMitKollision();
-    const bool speichern = erfolg && !optionen.ziel.empty();
-    if (speichern) {
-        sitzung.speichere(optionen.ziel, optionen.ueberschreiben);
-    }
+    const std::string gespeichert = speichereBeiErfolg(sitzung, optionen.ziel, erfolg);
     if (optionen.json) {
         druckeJson({{"ok", erfolg},
                     {"cancelled", abgebrochen},
@@ -61,15 +55,15 @@ int fuehreAus(const Optionen& optionen) {
                     {"value_before", vorher},
                     {"value", wert},
                     {"collisions", kollisionen},
-                    {"saved", speichern ? nlohmann::json(konsole::pfad(optionen.ziel)) : nlohmann::json()}});
+                    {"saved", gespeichertAlsJson(gespeichert)}});
     } else {
         for (const std::string& zeile : zeilenAusKern(sitzung.ansicht().text())) {
             konsole::zeile(zeile);
         }
         konsole::zeile(ausgangsText(erfolg, abgebrochen));
         konsole::zeile(fmt::format("Kurswert: {} (vorher {}), Kollegiaten mit Kollision: {}", wert, vorher, kollisionen));
-        if (speichern) {
-            konsole::zeile("Gespeichert: " + konsole::pfad(optionen.ziel));
+        if (!gespeichert.empty()) {
+            konsole::zeile("Gespeichert: " + gespeichert);
         }
     }
     return exitCode(erfolg ? Ausgang::Erledigt : Ausgang::Nein);
@@ -85,8 +79,7 @@ void registriereNeuVerteilen(CLI::App& app, int& ergebnis) {
     befehl->add_option("--mode", optionen.modus, "Tauschmodus: all (Alle), subject (Nur im Fach), move (Verschieben)")
         ->check(eineVon(tauschModusNamen()))
         ->capture_default_str();
-    befehl->add_option("--save", optionen.ziel, "Ergebnis unter diesem Namen speichern (nur bei Erfolg)");
-    fuegeUeberschreibenHinzu(*befehl, optionen.ueberschreiben);
+    fuegeSpeicherZielHinzu(*befehl, optionen.ziel, "nur bei Erfolg");
     befehl->add_flag("--json", optionen.json, "Ergebnis als JSON");
     fuegeMaschinenOptionHinzu(*befehl, optionen.maschine);
     befehl->callback([&ergebnis] { ergebnis = fuehreAus(optionen); });

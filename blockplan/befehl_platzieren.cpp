@@ -21,8 +21,7 @@ struct Optionen {
     bool auch = false;
     std::string modus = "all";
     bool leise = false;
-    std::filesystem::path ziel;
-    bool ueberschreiben = false;
+    SpeicherZiel ziel;
     bool json = false;
     std::string maschine = "fast";
 };
@@ -37,9 +36,7 @@ std::string ausgangsText(bool angenommen, bool abgebrochen) {
 int fuehreAus(const Optionen& optionen) {
     Sitzung sitzung;
     sitzung.oeffne(optionen.datei);
-    if (!optionen.ziel.empty()) {
-        sitzung.pruefeZiel(optionen.ziel, optionen.ueberschreiben);
-    }
+    sitzung.pruefeZiel(optionen.ziel.pfad, optionen.ziel.ueberschreiben);
     CPLN_Daten& daten = sitzung.daten();
     setzeMaschine(daten, optionen.maschine);
     CPLN_O_Kurs& kurs = findeKurs(daten, optionen.kursName);
@@ -63,10 +60,7 @@ int fuehreAus(const Optionen& optionen) {
     }
     const bool angenommen = CPLN_Verschieben(daten).platziere(kurs, schiene, von);
     const bool abgebrochen = !angenommen && KonsolenAnsicht::unterbrochen() != 0;
-    const bool speichern = angenommen && !optionen.ziel.empty();
-    if (speichern) {
-        sitzung.speichere(optionen.ziel, optionen.ueberschreiben);
-    }
+    const std::string gespeichert = speichereBeiErfolg(sitzung, optionen.ziel, angenommen);
     const std::vector<std::string> meldungen = zeilenAusKern(sitzung.ansicht().text());
     if (optionen.json) {
         druckeJson({{"accepted", angenommen},
@@ -75,15 +69,15 @@ int fuehreAus(const Optionen& optionen) {
                     {"rail", optionen.schienenName},
                     {"from", optionen.vonName.empty() ? nlohmann::json() : nlohmann::json(optionen.vonName)},
                     {"rails", schienenVon(kurs)},
-                    {"saved", speichern ? nlohmann::json(konsole::pfad(optionen.ziel)) : nlohmann::json()},
+                    {"saved", gespeichertAlsJson(gespeichert)},
                     {"messages", meldungen}});
     } else {
         konsole::zeile(ausgangsText(angenommen, abgebrochen));
         for (const std::string& zeile : meldungen) {
             konsole::zeile(zeile);
         }
-        if (speichern) {
-            konsole::zeile("Gespeichert: " + konsole::pfad(optionen.ziel));
+        if (!gespeichert.empty()) {
+            konsole::zeile("Gespeichert: " + gespeichert);
         }
     }
     return exitCode(angenommen ? Ausgang::Erledigt : Ausgang::Nein);
@@ -106,8 +100,7 @@ void registrierePlatzieren(CLI::App& app, int& ergebnis) {
         ->check(eineVon(tauschModusNamen()))
         ->capture_default_str();
     befehl->add_flag("--quiet-collisions", optionen.leise, "Bei Kollisionen keine Namen nennen");
-    befehl->add_option("--save", optionen.ziel, "Ergebnis unter diesem Namen speichern (nur wenn angenommen)");
-    fuegeUeberschreibenHinzu(*befehl, optionen.ueberschreiben);
+    fuegeSpeicherZielHinzu(*befehl, optionen.ziel, "nur wenn angenommen");
     befehl->add_flag("--json", optionen.json, "Ergebnis als JSON");
     fuegeMaschinenOptionHinzu(*befehl, optionen.maschine);
     befehl->callback([&ergebnis] { ergebnis = fuehreAus(optionen); });

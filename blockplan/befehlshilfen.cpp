@@ -56,6 +56,23 @@ void fuegeUeberschreibenHinzu(CLI::App& befehl, bool& ueberschreiben) {
     befehl.add_flag("--force", ueberschreiben, "Eine vorhandene Zieldatei ersetzen");
 }
 
+void fuegeSpeicherZielHinzu(CLI::App& befehl, SpeicherZiel& ziel, const std::string& wann) {
+    befehl.add_option("--save", ziel.pfad, "Ergebnis unter diesem Namen speichern (" + wann + ")");
+    fuegeUeberschreibenHinzu(befehl, ziel.ueberschreiben);
+}
+
+std::string speichereBeiErfolg(Sitzung& sitzung, const SpeicherZiel& ziel, bool erfolg) {
+    if (!erfolg || ziel.pfad.empty()) {
+        return {};
+    }
+    sitzung.speichere(ziel.pfad, ziel.ueberschreiben);
+    return konsole::pfad(ziel.pfad);
+}
+
+nlohmann::json gespeichertAlsJson(const std::string& gespeichert) {
+    return gespeichert.empty() ? nlohmann::json() : nlohmann::json(gespeichert);
+}
+
 std::vector<std::string> schienenVon(const CPLN_O_Kurs& kurs) {
     std::vector<std::string> namen;
     for (int platz = 0; platz < kMaxPlatzierungen; ++platz) {

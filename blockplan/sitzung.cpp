@@ -134,7 +134,9 @@ void Sitzung::oeffne(const fs::path& datei) {
 }
 
 void Sitzung::pruefeZiel(const fs::path& ziel, bool ueberschreiben) const {
-    pruefeZielFrei(ziel, ueberschreiben, m_datei);
+    if (!ziel.empty()) {
+        pruefeZielFrei(ziel, ueberschreiben, m_datei);
+    }
 }
 
 void Sitzung::speichere(const fs::path& ziel, bool ueberschreiben) {

@@ -51,7 +51,8 @@ public:
     // exists; Systemfehler when the file system or the engine failed. On success the writer's
     // report is in the message list (druckeMeldungen).
     void speichere(const std::filesystem::path& ziel, bool ueberschreiben);
-    // The checks of speichere() that need no writing, for a command to make before long work.
+    // The checks of speichere() that need no writing, for a command to make before long work;
+    // an empty target (nothing to save) passes.
     void pruefeZiel(const std::filesystem::path& ziel, bool ueberschreiben) const;
     // The folder of the data path file (beside the program, else the user's folder).
     static std::filesystem::path tclasskOrdner();
