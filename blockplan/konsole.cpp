@@ -1,6 +1,10 @@
 #include "konsole.h"
 
+#ifdef _WIN32
+#include <io.h>
+#else
 #include <unistd.h>
+#endif
 
 #include <cstdio>
 #include <iostream>
@@ -36,6 +40,12 @@ void kernZeile(std::string_view cp1252) { std::cout << ausKern(cp1252) << '\n'; 
 
 void fehler(std::string_view utf8) { std::cerr << "blockplan: " << utf8 << '\n'; }
 
-bool fortschrittZeigen() { return ::isatty(::fileno(stderr)) != 0; }
+bool fortschrittZeigen() {
+#ifdef _WIN32
+    return ::_isatty(::_fileno(stderr)) != 0;
+#else
+    return ::isatty(::fileno(stderr)) != 0;
+#endif
+}
 
 }  // namespace konsole
