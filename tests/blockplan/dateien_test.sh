@@ -139,11 +139,20 @@ enthaelt "einstellungen neben dem programm" "$ordner/ausgabe" "4711"
 enthaelt "einstellungen mit --ini" "$ordner/ausgabe" "815"
 
 # Ctrl+C ends a long redistribution, which then says so; on a terminal it shows its progress.
+# The redistribution of this school with the reference form takes minutes; the interrupt comes
+# once the progress line shows that it runs.
 "$blockplan" demo "$ordner/LANG.MDB" --seed 1 --students 250 > /dev/null
-script -qefc "timeout --foreground --preserve-status -s INT 3 '$blockplan' redistribute '$ordner/LANG.MDB' --engine reference" \
-    "$ordner/terminal" > /dev/null 2>&1
+script -qefc "sh -c 'echo \$\$ > \"$ordner/pid\"; exec \"$blockplan\" redistribute \"$ordner/LANG.MDB\" --engine reference'" \
+    "$ordner/terminal" > /dev/null 2>&1 &
+terminal=$!
+for _ in $(seq 1 600); do
+    grep -qF "Neu verteilen: Kollegiat " "$ordner/terminal" 2> /dev/null && break
+    sleep 0.1
+done
+kill -INT "$(cat "$ordner/pid")"
+wait $terminal
 rc=$?
-[ $rc -eq 1 ] || { echo "FEHLER strg+c: Exit-Code $rc statt 1"; fehler=1; }
+[ $rc -eq 1 ] || { echo "FEHLER strg+c: Exit-Code $rc statt 1"; cat "$ordner/terminal"; fehler=1; }
 enthaelt "strg+c" "$ordner/terminal" "Neu verteilen abgebrochen (Strg+C); der Plan blieb unverändert."
 enthaelt "strg+c" "$ordner/terminal" "Neu verteilen: Kollegiat "
 fehltIn "strg+c" "$ordner/terminal" "keine kollisionsfreie Wahl"
