@@ -32,6 +32,7 @@ struct Optionen {
     double frist = 0;
     int uebernahmeRang = 0;
     std::string ziel;
+    bool ueberschreiben = false;
     bool json = false;
     std::string maschine = "fast";
 };
@@ -74,22 +75,6 @@ private:
     double m_frist;
 };
 
-// A course that has all its hours placed already is left where it is, unless asked for: the
-// board distributes such a course only when it is dropped with Ctrl held.
-void pruefeNochZuSetzen(CPLN_O_Kurs& kurs, const std::string& nameUtf8) {
-    if (kurs.restStunden() > 0) {
-        return;
-    }
-    std::string schienen;
-    for (int platz = 0; platz < kMaxPlatzierungen; ++platz) {
-        if (const CPLN_O_Schiene* schiene = kurs.platzierungsSchiene(platz)) {
-            schienen += (schienen.empty() ? "" : ", ") + name(schiene->bez);
-        }
-    }
-    throw Eingabefehler("Der Kurs " + nameUtf8 + " hat schon alle Stunden gesetzt (Schiene " + schienen +
-                        "); --also verteilt ihn trotzdem.");
-}
-
 CPLN_Daten::Optionen laufOptionen(const CPLN_Daten& daten, const Optionen& optionen) {
     CPLN_Daten::Optionen lauf = daten.optionen;
     if (optionen.kollisionsGrenze >= 0) {
@@ -123,9 +108,9 @@ std::string startFehler(CAutomatikLauf::Start start) {
 }
 
 void druckeText(const std::vector<CAutomatikLauf::Vorschlag>& liste, const CAutomatikStand& stand) {
-    konsole::zeile(fmt::format("Automatik {}: {} Platzierungen bewertet, {} Vorschläge",
+    konsole::zeile(fmt::format("Automatik {}: {} Platzierungen bewertet, {}",
                                stand.vollstaendig ? "beendet" : "abgebrochen (Zeit oder Strg+C)", stand.bewertungen,
-                               liste.size()));
+                               anzahlText(static_cast<long long>(liste.size()), "Vorschlag", "Vorschläge")));
     for (const CAutomatikLauf::Vorschlag& vorschlag : liste) {
         std::string platzierungen;
         for (const auto& [kurs, schiene] : vorschlag.platzierungen) {
@@ -186,13 +171,12 @@ std::string uebernimm(CAutomatikLauf& lauf, int rang, int anzahl) {
 int fuehreAus(const Optionen& optionen) {
     Sitzung sitzung;
     sitzung.oeffne(optionen.datei);
+    sitzung.pruefeZiel(optionen.ziel, optionen.ueberschreiben);
     CPLN_Daten& daten = sitzung.daten();
     std::vector<CPLN_O_Kurs*> kurse;
     for (const std::string& kursName : optionen.kurse) {
         CPLN_O_Kurs& kurs = findeKurs(daten, kursName);
-        if (!optionen.auch) {
-            pruefeNochZuSetzen(kurs, kursName);
-        }
+        pruefeNochZuSetzen(kurs, kursName, optionen.auch, "--also verteilt ihn trotzdem.");
         kurse.push_back(&kurs);
     }
     std::vector<CPLN_O_Schiene*> schienen;
@@ -226,7 +210,7 @@ int fuehreAus(const Optionen& optionen) {
     }
     std::optional<std::string> gespeichert;
     if (uebernommen && !optionen.ziel.empty()) {
-        sitzung.speichere(optionen.ziel);
+        sitzung.speichere(optionen.ziel, optionen.ueberschreiben);
         gespeichert = optionen.ziel;
     }
     if (optionen.json) {
@@ -276,6 +260,7 @@ void registriereAutomatik(CLI::App& app, int& ergebnis) {
                                           "Den Vorschlag dieses Rangs übernehmen (ab 1)")
                            ->check(CLI::Range(1, 99));
     befehl->add_option("--save", optionen.ziel, "Nach der Übernahme unter diesem Namen speichern")->needs(uebernahme);
+    fuegeUeberschreibenHinzu(*befehl, optionen.ueberschreiben);
     befehl->add_flag("--json", optionen.json, "Ergebnis als JSON");
     fuegeMaschinenOptionHinzu(*befehl, optionen.maschine);
     befehl->callback([&ergebnis] { ergebnis = fuehreAus(optionen); });

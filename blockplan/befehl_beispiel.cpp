@@ -23,6 +23,6 @@ void registriereBeispiel(CLI::App& app, int& ergebnis) {
         CTextMeldungsBereich bericht;
         daten.schreibeKurswertBericht(bericht);
         konsole::kernZeile(bericht.text());
-        ergebnis = 0;
+        ergebnis = exitCode(Ausgang::Erledigt);
     });
 }

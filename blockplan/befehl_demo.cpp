@@ -4,6 +4,8 @@
 #include <filesystem>
 
 #include "befehle.h"
+#include "befehlshilfen.h"
+#include "deutschecli.h"
 #include "konsole.h"
 #include "plndaten/demo/demo_schule.h"
 #include "plndaten/pln_o_kurs.h"
@@ -13,7 +15,7 @@
 
 void registriereDemo(CLI::App& app, int& ergebnis) {
     auto* befehl = app.add_subcommand("demo", "Erzeugt die Block-Datenbank einer erfundenen Schule zum Ausprobieren");
-    static std::string ziel;
+    static std::filesystem::path ziel;
     static std::uint32_t saat = 1;
     static int schueler = kDemoSchuelerJeJahrgang;
     static bool einfuehrung = false;
@@ -21,8 +23,9 @@ void registriereDemo(CLI::App& app, int& ergebnis) {
     static bool ueberschreiben = false;
     befehl->add_option("OUT", ziel, "Ziel (.MDB)")->required();
     befehl->add_option("--seed", saat, "Startwert des Zufalls: gleicher Wert, gleiche Schule")->capture_default_str();
+    // Larger cohorts would need courses of more than 30 students (see kDemoSchuelerMax).
     auto* anzahl = befehl->add_option("--students", schueler, "Kollegiaten je Jahrgang")
-                       ->check(CLI::Range(10, 2000))
+                       ->check(zahlZwischen(10, kDemoSchuelerMax))
                        ->capture_default_str();
     befehl->add_flag("--introductory-year", einfuehrung,
                      "Einführungsphase: ein Jahrgang (Vorgabe 150), zwölf Grundkurse je Kollegiat in zwölf vollen "
@@ -31,7 +34,7 @@ void registriereDemo(CLI::App& app, int& ergebnis) {
                        "So viele Grundkurse verschiedener Fächer aus verschiedenen Schienen wieder herausnehmen, "
                        "für die Automatik")
         ->check(CLI::Range(1, 20));
-    befehl->add_flag("--force", ueberschreiben, "Eine vorhandene Datei ersetzen");
+    fuegeUeberschreibenHinzu(*befehl, ueberschreiben);
     befehl->callback([&ergebnis, anzahl] {
         pruefeZielFrei(ziel, ueberschreiben);
         Sitzung sitzung;
@@ -57,12 +60,12 @@ void registriereDemo(CLI::App& app, int& ergebnis) {
                 }
             }
         }
-        sitzung.speichere(ziel);
-        konsole::zeile(text + " gespeichert: " + ziel);
+        sitzung.speichere(ziel, ueberschreiben);
+        konsole::zeile(text + " gespeichert: " + konsole::pfad(ziel));
         if (!kurse.empty()) {
             konsole::zeile("Herausgenommen: " + kurse);
             konsole::zeile("Aus den Schienen: " + schienen);
         }
-        ergebnis = 0;
+        ergebnis = exitCode(Ausgang::Erledigt);
     });
 }

@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "befehle.h"
+#include "befehlsfehler.h"
+#include "befehlshilfen.h"
 #include "konsole.h"
 #include "plndaten/csvimport/csv_fehler.h"
 #include "plndaten/csvimport/csv_import.h"
+#include "plndaten/pln_dokument.h"
 #include "sitzung.h"
-#include "tools/inidatei/tclassk.h"
+#include "tamrel/import/privaterordner.h"
 
 namespace fs = std::filesystem;
 
@@ -84,26 +87,26 @@ void druckeAnzahlen(CPLN_Daten& daten, const CCsvImport::Bericht& bericht) {
 // The file is written beside the target and takes its place only once it opens as the
 // planning program opens it: a file that cannot be opened is never left behind, and a target
 // that was there stays as it was.
-void speichereGeprueft(Sitzung& sitzung, const std::string& zielUtf8) {
-    const std::string neu = zielUtf8 + ".neu";
-    const fs::path neuPfad = fs::u8path(neu);
-    std::error_code egal;
-    sitzung.speichere(neu);
+void speichereGeprueft(Sitzung& sitzung, const std::string& zielUtf8, bool ueberschreiben) {
+    const fs::path ziel = fs::u8path(zielUtf8);
+    sitzung.pruefeZiel(ziel, ueberschreiben);
+    // A trial copy in a folder of its own (its data path file stays there too), opened as the
+    // planning program opens it; only then is the target written, through the safe save.
+    CPrivaterOrdner pruefOrdner("import-csv");
+    const fs::path probe = pruefOrdner.pfad() / "PRUEFUNG.MDB";
+    CPLN_Dokument dokument(sitzung.daten(), pruefOrdner.pfad());
+    if (!dokument.speichereDatei(probe)) {
+        throw Systemfehler("Die Block-Datenbank kann nicht erzeugt werden: " +
+                           konsole::ausKern(dokument.fehlschlag().grund));
+    }
     try {
         Sitzung pruefung;
-        pruefung.oeffne(neu);
+        pruefung.oeffne(probe);
     } catch (const Eingabefehler&) {
-        fs::remove(neuPfad, egal);
         throw Eingabefehler("Die erzeugte Block-Datenbank lässt sich nicht öffnen (Meldungen oben); " + zielUtf8 +
                             " ist nicht geschrieben.");
     }
-    std::error_code fehler;
-    fs::rename(neuPfad, fs::u8path(zielUtf8), fehler);
-    if (fehler) {
-        fs::remove(neuPfad, egal);
-        throw Eingabefehler("Die Datei " + zielUtf8 + " kann nicht geschrieben werden: " + fehler.message());
-    }
-    tclassk::schreiben(Sitzung::tclasskOrdner(), kernText(zielUtf8));
+    sitzung.speichere(ziel, ueberschreiben);
 }
 
 }  // namespace
@@ -123,7 +126,7 @@ void registriereImportCsv(CLI::App& app, int& ergebnis) {
         ->required();
     befehl->add_option("--school", schulname,
                        "Name der Schule; ohne ihn der Schulname der Ausgabe, sonst der Name des Ordners");
-    befehl->add_flag("--force", ueberschreiben, "Eine vorhandene Datei ersetzen");
+    fuegeUeberschreibenHinzu(*befehl, ueberschreiben);
     befehl->callback([&ergebnis] {
         pruefeZielFrei(ziel, ueberschreiben);
         Sitzung sitzung;
@@ -135,8 +138,8 @@ void registriereImportCsv(CLI::App& app, int& ergebnis) {
         }
         druckeBericht(import.bericht());
         druckeAnzahlen(sitzung.daten(), import.bericht());
-        speichereGeprueft(sitzung, ziel);
+        speichereGeprueft(sitzung, ziel, ueberschreiben);
         konsole::zeile("Gespeichert: " + ziel);
-        ergebnis = 0;
+        ergebnis = exitCode(Ausgang::Erledigt);
     });
 }

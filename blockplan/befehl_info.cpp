@@ -1,6 +1,8 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <filesystem>
+
 #include "befehle.h"
 #include "konsole.h"
 #include "plndaten/pln_o_kurs.h"
@@ -60,12 +62,12 @@ void zeigeInfo(CPLN_Daten& daten) {
 
 void registriereInfo(CLI::App& app, int& ergebnis) {
     auto* befehl = app.add_subcommand("info", "Schule, Schuljahr, Anzahlen und die Schienen mit ihren Kursen");
-    static std::string datei;
+    static std::filesystem::path datei;
     befehl->add_option("FILE", datei, "Block-Datenbank (.MDB)")->required();
     befehl->callback([&ergebnis] {
         Sitzung sitzung;
         sitzung.oeffne(datei);
         zeigeInfo(sitzung.daten());
-        ergebnis = 0;
+        ergebnis = exitCode(Ausgang::Erledigt);
     });
 }

@@ -1,8 +1,10 @@
 #include <CLI/CLI.hpp>
 
+#include <filesystem>
 #include <map>
 
 #include "befehle.h"
+#include "deutschecli.h"
 #include "konsole.h"
 #include "plndaten/testen/testliste.h"
 #include "sitzung.h"
@@ -28,15 +30,16 @@ const std::map<std::string, bool CTestAuswahl::*>& kategorien() {
 
 void registriereListe(CLI::App& app, int& ergebnis) {
     auto* befehl = app.add_subcommand("list", "Die Datentest-Liste aller oder gewählter Kategorien");
-    static std::string datei;
+    static std::filesystem::path datei;
     static std::vector<std::string> nur;
     befehl->add_option("FILE", datei, "Block-Datenbank (.MDB)")->required();
     std::string erlaubt;
     for (const auto& [name, flagge] : kategorien()) {
         erlaubt += (erlaubt.empty() ? "" : ", ") + name;
     }
-    befehl->add_option("--only", nur, "Nur diese Kategorien: " + erlaubt)
-        ->check(CLI::IsMember([] {
+    befehl->add_option("--only", nur, "Nur diese Kategorien (durch Komma oder Leerzeichen getrennt): " + erlaubt)
+        ->delimiter(',')
+        ->check(eineVon([] {
             std::vector<std::string> namen;
             for (const auto& [name, flagge] : kategorien()) {
                 namen.push_back(name);
@@ -54,6 +57,6 @@ void registriereListe(CLI::App& app, int& ergebnis) {
         for (const std::string& zeile : CTestListe(sitzung.daten(), einstellungen).zeilen(auswahl)) {
             konsole::kernZeile(zeile);
         }
-        ergebnis = 0;
+        ergebnis = exitCode(Ausgang::Erledigt);
     });
 }

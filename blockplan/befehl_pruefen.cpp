@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "befehle.h"
 #include "konsole.h"
@@ -24,7 +25,7 @@ int zaehleZeilenMit(CPLN_Daten& daten, std::string_view anfang) {
 void registrierePruefen(CLI::App& app, int& ergebnis) {
     auto* befehl = app.add_subcommand(
         "check", "Öffnet die Datei wie das Planungsprogramm und zeigt die Fehleranzeige mit dem Kollisionstest");
-    static std::string datei;
+    static std::filesystem::path datei;
     befehl->add_option("FILE", datei, "Block-Datenbank (.MDB)")->required();
     befehl->callback([&ergebnis] {
         Sitzung sitzung;
@@ -33,11 +34,13 @@ void registrierePruefen(CLI::App& app, int& ergebnis) {
         for (const std::string& zeile : CFehlerListe::zeilen(daten)) {
             konsole::kernZeile(zeile);
         }
+        const int kollisionen = zaehleZeilenMit(daten, "Kollision Kollegiat ");
+        const int ohneKurs = zaehleZeilenMit(daten, "Bei Kollegiat ");
         konsole::zeile("");
         konsole::zeile(fmt::format("Ergebnis: {} Kollisionen beim Laden aufgelöst, {} Belegungen ohne Kurs, "
                                    "{} Fächer ohne Kurs",
-                                   zaehleZeilenMit(daten, "Kollision Kollegiat "), zaehleZeilenMit(daten, "Bei Kollegiat "),
-                                   zaehleZeilenMit(daten, "Kein Kurs bei ")));
-        ergebnis = 0;
+                                   kollisionen, ohneKurs, zaehleZeilenMit(daten, "Kein Kurs bei ")));
+        // Collisions and enrolments without a course are what the check is run to find.
+        ergebnis = exitCode(kollisionen > 0 || ohneKurs > 0 ? Ausgang::Nein : Ausgang::Erledigt);
     });
 }

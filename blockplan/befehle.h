@@ -16,7 +16,7 @@ struct BefehlsEintrag {
 void registriereEingetrageneBefehle(CLI::App& app, int& ergebnis);
 
 // Each command adds itself to the program; its callback sets the exit code.
-// Exit codes: 0 done, 1 the operation said no (e.g. a rejected placement), 2 bad input.
+// Exit codes: see Ausgang in befehlsfehler.h (0 done, 1 no, 2 bad input, 3 file system).
 void registriereBeispiel(CLI::App& app, int& ergebnis);
 void registriereDemo(CLI::App& app, int& ergebnis);
 void registriereInfo(CLI::App& app, int& ergebnis);

@@ -5,11 +5,13 @@
 #include <iostream>
 #include <sstream>
 
+#include "deutschecli.h"
 #include "konsole.h"
 #include "plndaten/pln_daten.h"
 #include "plndaten/pln_o_kurs.h"
 #include "plndaten/pln_o_schiene.h"
 #include "sitzung.h"
+#include "tools/konstanten.h"
 #include "tools/utility.h"
 
 CPLN_O_Kurs& findeKurs(CPLN_Daten& daten, const std::string& nameUtf8) {
@@ -46,8 +48,54 @@ int tauschModus(const std::string& name) {
 
 void fuegeMaschinenOptionHinzu(CLI::App& befehl, std::string& maschine) {
     befehl.add_option("--engine", maschine, "Rechenweg: fast (Vorgabe) oder reference (die einfache Form zum Vergleich)")
-        ->check(CLI::IsMember({"fast", "reference"}))
+        ->check(eineVon({"fast", "reference"}))
         ->capture_default_str();
+}
+
+void fuegeUeberschreibenHinzu(CLI::App& befehl, bool& ueberschreiben) {
+    befehl.add_flag("--force", ueberschreiben, "Eine vorhandene Zieldatei ersetzen");
+}
+
+void fuegeSpeicherZielHinzu(CLI::App& befehl, SpeicherZiel& ziel, const std::string& wann) {
+    befehl.add_option("--save", ziel.pfad, "Ergebnis unter diesem Namen speichern (" + wann + ")");
+    fuegeUeberschreibenHinzu(befehl, ziel.ueberschreiben);
+}
+
+std::string speichereBeiErfolg(Sitzung& sitzung, const SpeicherZiel& ziel, bool erfolg) {
+    if (!erfolg || ziel.pfad.empty()) {
+        return {};
+    }
+    sitzung.speichere(ziel.pfad, ziel.ueberschreiben);
+    return konsole::pfad(ziel.pfad);
+}
+
+nlohmann::json gespeichertAlsJson(const std::string& gespeichert) {
+    return gespeichert.empty() ? nlohmann::json() : nlohmann::json(gespeichert);
+}
+
+std::vector<std::string> schienenVon(const CPLN_O_Kurs& kurs) {
+    std::vector<std::string> namen;
+    for (int platz = 0; platz < kMaxPlatzierungen; ++platz) {
+        if (const CPLN_O_Schiene* schiene = kurs.platzierungsSchiene(platz)) {
+            namen.push_back(konsole::ausKern(ohneEndLeer(schiene->bez)));
+        }
+    }
+    return namen;
+}
+
+void pruefeNochZuSetzen(const CPLN_O_Kurs& kurs, const std::string& nameUtf8, bool auch, std::string_view ausweg) {
+    if (auch || kurs.restStunden() > 0 || kurs.anzahlPlatzierungen() == 0) {
+        return;
+    }
+    std::string schienen;
+    for (const std::string& name : schienenVon(kurs)) {
+        schienen += (schienen.empty() ? "" : ", ") + name;
+    }
+    throw Ablehnung("Der Kurs " + nameUtf8 + " liegt schon mit allen Stunden in " + schienen + ". " + std::string(ausweg));
+}
+
+std::string anzahlText(long long anzahl, std::string_view einzahl, std::string_view mehrzahl) {
+    return std::to_string(anzahl) + " " + std::string(anzahl == 1 ? einzahl : mehrzahl);
 }
 
 void setzeMaschine(CPLN_Daten& daten, const std::string& maschine) {

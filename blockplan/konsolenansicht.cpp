@@ -3,6 +3,7 @@
 #include <csignal>
 
 #include "konsole.h"
+#include "konsolenwartedialog.h"
 #include "plndaten/operationen/wartedialog.h"
 
 namespace {
@@ -18,6 +19,9 @@ KonsolenAnsicht::KonsolenAnsicht() { std::signal(SIGINT, beiStrgC); }
 const std::atomic<int>& KonsolenAnsicht::unterbrochen() { return g_unterbrochen; }
 
 std::unique_ptr<CAbbruchDialog> KonsolenAnsicht::erzeugeAbbruchDialog(std::atomic<int>& abbruch) {
+    if (m_warteZeile) {
+        return std::make_unique<KonsolenWarteDialog>(abbruch, m_frist, &g_unterbrochen, m_warteZeile);
+    }
     return std::make_unique<CWarteDialog>(abbruch, m_frist, &g_unterbrochen);
 }
 

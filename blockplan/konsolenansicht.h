@@ -2,7 +2,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <optional>
+#include <string>
 
 #include "plndaten/oberflaeche.h"
 
@@ -24,6 +26,9 @@ public:
 
     const std::string& text() const { return m_bereich.text(); }
     void setzeFrist(std::optional<std::chrono::milliseconds> frist) { m_frist = frist; }
+    // A progress line for background operations (seconds passed -> text); without one they
+    // wait silently. Called on a thread of the dialog.
+    void setzeWarteZeile(std::function<std::string(int)> zeile) { m_warteZeile = std::move(zeile); }
 
     // Set by Ctrl+C once the handler is installed.
     static const std::atomic<int>& unterbrochen();
@@ -31,4 +36,5 @@ public:
 private:
     CTextMeldungsBereich m_bereich;
     std::optional<std::chrono::milliseconds> m_frist;
+    std::function<std::string(int)> m_warteZeile;
 };

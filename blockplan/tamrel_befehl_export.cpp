@@ -8,6 +8,7 @@
 
 #include "befehle.h"
 #include "blockdb/datenbank.h"
+#include "blockdb/systemfehler.h"
 #include "blockdb/zeichensatz.h"
 #include "konsole.h"
 #include "tamrel_konsole.h"
@@ -16,6 +17,7 @@
 #include "tamrel/export/exportordner.h"
 #include "tamrel/export/meratexport.h"
 #include "tamrel/glkub.h"
+#include "tools/utility.h"
 
 namespace fs = std::filesystem;
 
@@ -27,34 +29,28 @@ struct Schuljahr {
 };
 
 // The school year of the Block database, as the preparation program reads it at start-up.
-Schuljahr schuljahrVon(const std::string& dateiUtf8) {
-    std::error_code fehler;
-    if (!fs::is_regular_file(fs::u8path(dateiUtf8), fehler)) {
-        throw Eingabefehler("Datei nicht gefunden: " + dateiUtf8);
-    }
-    CTamrelZustand zustand;
-    zustand.datenOrdner.clear();
-    zustand.datenDatei = kernText(dateiUtf8);
+Schuljahr schuljahrVon(const fs::path& datei) {
+    pruefeEingabeDatei(datei);
     try {
-        const std::string problem = TestBBOk(zustand.datenPfad());
+        const std::string problem = TestBBOkDatei(datei);
         if (!problem.empty()) {
-            throw Eingabefehler(dateiUtf8 + ": " + konsole::ausKern(problem));
+            throw Eingabefehler(konsole::pfad(datei) + ": " + konsole::ausKern(problem));
         }
-        LiesSchj(zustand);
+        const std::vector<std::string> liste = SchuljahrListeDatei(datei);
+        return {linkerTeil(liste.front(), 9), rechterTeil(liste.front(), 6)};
     } catch (const blockdb::DbFehler& dbFehler) {
-        throw Eingabefehler(dateiUtf8 + ": " + konsole::ausKern(dbFehler.beschreibung()));
+        throw Systemfehler(konsole::mitPfad(dbFehler.beschreibung(), datei));
     }
-    return {zustand.schuljahrText, zustand.schuljahrId};
 }
 
 // The folder given with --to, else the folder of the administration database container that
 // MERAT.INI names.
-std::string zielOrdner(const std::string* zuUtf8, const std::string& meratIniUtf8) {
+fs::path zielOrdner(const std::string* zuUtf8, const std::string& meratIniUtf8) {
     if (zuUtf8 != nullptr) {
         if (zuUtf8->empty()) {
             throw Eingabefehler("--to braucht einen Ordner.");
         }
-        return OrdnerMitTrenner(kernText(*zuUtf8));
+        return fs::path(*zuUtf8);
     }
     const std::string meratIni = meratIniUtf8.empty() ? standardMeratIni() : kernText(meratIniUtf8);
     std::error_code fehler;
@@ -72,21 +68,20 @@ std::string zielOrdner(const std::string* zuUtf8, const std::string& meratIniUtf
         throw Eingabefehler("Kein Zielordner: " + konsole::ausKern(meratIni) + " nennt " +
                             konsole::ausKern(container) + ", keine Datei MR.DBC.");
     }
-    return *ordner;
+    return zeichensatz::dateiPfad(*ordner);
 }
 
 // A folder given with --to that is not there yet is made (with the folders above it).
-void legeZielOrdnerAn(const std::string& ordner) {
-    const fs::path pfad = zeichensatz::dateiPfad(ordner);
+void legeZielOrdnerAn(const fs::path& ordner) {
     std::error_code fehler;
-    if (fs::is_directory(pfad, fehler)) {
+    if (fs::is_directory(ordner, fehler)) {
         return;
     }
-    if (!fs::create_directories(pfad, fehler) || fehler) {
-        throw Eingabefehler("Der Zielordner " + konsole::ausKern(ordner) + " kann nicht angelegt werden" +
-                            (fehler ? ": " + fehler.message() : std::string(".")));
+    if (!fs::create_directories(ordner, fehler) || fehler) {
+        throw Eingabefehler("Der Zielordner " + konsole::pfad(ordner) + " kann nicht angelegt werden" +
+                            (fehler ? ": " + konsole::ausKern(blockdb::systemFehlerText(fehler)) : std::string(".")));
     }
-    konsole::zeile("Zielordner angelegt: " + konsole::ausKern(ordner));
+    konsole::zeile("Zielordner angelegt: " + konsole::pfad(ordner));
 }
 
 std::string aufgezaehlt(const std::vector<std::string>& liste) {
@@ -100,7 +95,7 @@ std::string aufgezaehlt(const std::vector<std::string>& liste) {
 void registriereExport(CLI::App& app, int& ergebnis) {
     auto* befehl = app.add_subcommand(
         "export", "Schreibt MERAT.KO, MERAT.GK, MERAT.BL und MERAT.CK einer Kursphase für die Schulverwaltung");
-    static std::string datei;
+    static fs::path datei;
     static std::string kursphase;
     static std::string zu;
     static std::string meratIni;
@@ -112,8 +107,8 @@ void registriereExport(CLI::App& app, int& ergebnis) {
                                                     konsole::ausKern(standardMeratIni()) + ")");
     befehl->callback([&ergebnis, zuOption] {
         const Schuljahr schuljahr = schuljahrVon(datei);
-        const std::string ordner = zielOrdner(zuOption->count() > 0 ? &zu : nullptr, meratIni);
-        const CMeratExport merat(kernText(datei), schuljahr.text, schuljahr.id);
+        const fs::path ordner = zielOrdner(zuOption->count() > 0 ? &zu : nullptr, meratIni);
+        const CMeratExport merat(datei, schuljahr.text, schuljahr.id);
         TamrelKonsolenDialoge dialoge{false, true};
         try {
             const std::vector<std::string> kursphasen = merat.kursphasen();
@@ -127,17 +122,23 @@ void registriereExport(CLI::App& app, int& ergebnis) {
             if (zuOption->count() > 0) {
                 legeZielOrdnerAn(ordner);
             }
-            const MeratAnzahlen anzahlen = merat.exportiere(kernText(kursphase), ordner, dialoge);
+            const MeratAnzahlen anzahlen = merat.exportiereInOrdner(kernText(kursphase), ordner, dialoge);
             konsole::zeile(fmt::format("Kursphase {} des Schuljahres {} exportiert nach {}", kursphase,
-                                       konsole::ausKern(schuljahr.text), konsole::ausKern(ordner)));
+                                       konsole::ausKern(schuljahr.text), konsole::pfad(ordner)));
             konsole::zeile(fmt::format("MERAT.KO: {} Kollegiaten, MERAT.GK: {} Grundkursbelegungen, "
                                        "MERAT.BL: {} Blöcke, MERAT.CK: {} Kurse in Blöcken",
                                        anzahlen.kollegiaten, anzahlen.grundkurse, anzahlen.bloecke,
                                        anzahlen.kurseInBloecken));
         } catch (const CExportFehler& fehler) {
-            throw Eingabefehler(konsole::ausKern(fehler.meldung()));
+            // A target folder that is not there is bad input; anything else failed on the way.
+            std::error_code egal;
+            const std::string meldung = konsole::mitPfad(fehler.meldung(), ordner);
+            if (!fs::is_directory(ordner, egal)) {
+                throw Eingabefehler(meldung);
+            }
+            throw Systemfehler(meldung);
         }
-        ergebnis = 0;
+        ergebnis = exitCode(Ausgang::Erledigt);
     });
 }
 

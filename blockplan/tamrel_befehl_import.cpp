@@ -2,13 +2,18 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <random>
 #include <filesystem>
 #include <vector>
 
 #include "befehle.h"
+#include "blockdb/dateifehler.h"
 #include "blockdb/datenbank.h"
+#include "blockdb/ersatzdatei.h"
+#include "blockdb/systemfehler.h"
 #include "blockdb/verwaltung/dbf_tabelle.h"
 #include "blockdb/zeichensatz.h"
+#include "befehlshilfen.h"
 #include "konsole.h"
 #include "tamrel_konsole.h"
 #include "sitzung.h"
@@ -18,6 +23,7 @@
 #include "tamrel/import/importauswahl.h"
 #include "tamrel/import/verwaltungslisten.h"
 #include "tamrel/vorbesetzung/kursevorbesetzen.h"
+#include "tools/inidatei/tclassk.h"
 #include "tools/utility.h"
 
 namespace fs = std::filesystem;
@@ -42,18 +48,49 @@ void kernZeilen(std::string_view cp1252) {
 
 class KonsolenImportAnzeige : public CImportAnzeige {
 public:
-    void datenPfad(std::string_view pfad) override { konsole::kernZeile(std::string("Datenpfad: ") + std::string(pfad)); }
-    void tabelle(std::string_view name) override { konsole::kernZeile(std::string("Erzeuge Tabelle: ") + std::string(name)); }
+    explicit KonsolenImportAnzeige(PfadErsatz ersatz) : m_ersatz(std::move(ersatz)) {}
+    void datenPfad(std::string_view pfad) override { zeile(std::string("Datenpfad: ") + std::string(pfad)); }
+    void tabelle(std::string_view name) override { zeile(std::string("Erzeuge Tabelle: ") + std::string(name)); }
     void kopie(std::string_view quelle, std::string_view ziel) override {
-        konsole::kernZeile(quelle);
-        konsole::kernZeile(ziel);
+        zeile(quelle);
+        zeile(ziel);
     }
+
+private:
+    void zeile(std::string_view cp1252) const { konsole::zeile(m_ersatz(konsole::ausKern(cp1252))); }
+    PfadErsatz m_ersatz;
 };
 
-std::string utf8(const fs::path& pfad) {
-    const std::u8string text = pfad.u8string();
-    return std::string(text.begin(), text.end());
-}
+// A private folder for the new database while it is made; removed with everything in it.
+// Its path is plain ASCII, which every path text of the import can hold.
+class ArbeitsOrdner {
+public:
+    ArbeitsOrdner() {
+        std::random_device zufall;
+        std::error_code fehler;
+        const fs::path basis = fs::temp_directory_path(fehler);
+        for (int versuch = 0; versuch < 100 && m_pfad.empty(); ++versuch) {
+            const fs::path kandidat = basis / ("blockplan-import-" + std::to_string(zufall()));
+            if (fs::create_directory(kandidat, fehler)) {
+                m_pfad = kandidat;
+            }
+        }
+        if (m_pfad.empty()) {
+            throw Systemfehler("Kein Arbeitsordner für den Import in " + konsole::pfad(basis) + ": " +
+                               konsole::ausKern(blockdb::systemFehlerText(fehler)) + ".");
+        }
+    }
+    ~ArbeitsOrdner() {
+        std::error_code egal;
+        fs::remove_all(m_pfad, egal);
+    }
+    ArbeitsOrdner(const ArbeitsOrdner&) = delete;
+    ArbeitsOrdner& operator=(const ArbeitsOrdner&) = delete;
+    const fs::path& pfad() const { return m_pfad; }
+
+private:
+    fs::path m_pfad;
+};
 
 std::string verbunden(const std::vector<std::string>& teile) {
     std::string text;
@@ -76,7 +113,7 @@ std::string containerPfad(const std::string& angabe, const CTamrelZustand& zusta
     }
     std::error_code fehler;
     const fs::path pfad = fs::u8path(angabe);
-    return kernText(utf8(fs::is_directory(pfad, fehler) ? pfad / "MR.DBC" : pfad));
+    return kernText(konsole::pfad(fs::is_directory(pfad, fehler) ? pfad / "MR.DBC" : pfad));
 }
 
 // The school year, the previous-year id and the cohorts as the import window lets the
@@ -122,28 +159,36 @@ ImportAuswahl waehleAus(const blockdb::VerwaltungsContainer& container, const st
     return auswahl;
 }
 
-// The new database's path, absolute (a name alone has no folder for TrennePfad); a folder or
-// a path whose folder is missing is refused before anything is deleted.
-std::string zielPfad(const std::string& angabe) {
+// The folder of TCLASSK: the given one, else the planning program's.
+fs::path tclasskOrdner(const fs::path& angabe) {
+    if (angabe.empty()) {
+        return Sitzung::tclasskOrdner();
+    }
     std::error_code fehler;
-    const fs::path ziel = fs::absolute(fs::u8path(angabe), fehler);
-    if (fehler || fs::is_directory(ziel, fehler)) {
-        throw Eingabefehler("Das Ziel " + angabe + " ist keine Datei.");
-    }
-    if (!fs::is_directory(ziel.parent_path(), fehler)) {
-        throw Eingabefehler("Der Ordner des Ziels " + angabe + " fehlt.");
-    }
-    return kernText(utf8(ziel));
+    const fs::path absolut = fs::absolute(angabe, fehler);
+    return fehler ? angabe : absolut;
 }
 
-// The folder of TCLASSK, absolute and ending in a separator: the file name is appended to it.
-std::string tclasskOrdner(const std::string& angabe) {
-    if (angabe.empty()) {
-        const std::string ordner = Sitzung::tclasskOrdner();
-        return ordner.empty() ? "./" : ordner + "/";
-    }
+// Whether TCLASSK can be written there, checked before anything is imported.
+bool tclasskBeschreibbar(const fs::path& ordner) {
     std::error_code fehler;
-    return kernText(utf8(fs::absolute(fs::u8path(angabe), fehler) / ""));
+    const fs::path datei = ordner / "TCLASSK";
+    if (fs::exists(datei, fehler) &&
+        (fs::status(datei, fehler).permissions() & fs::perms::owner_write) == fs::perms::none) {
+        return false;
+    }
+    return tclassk::ordnerBeschreibbar(ordner);
+}
+
+// The finished working copy in the target's place, in one step (see blockdb::ErsatzDatei).
+void stelleAufsZiel(const fs::path& kopie, const fs::path& ziel, bool ueberschreiben) {
+    try {
+        blockdb::ErsatzDatei neu(ziel);
+        neu.kopiereVon(kopie);
+        neu.uebernehmen(ueberschreiben);
+    } catch (const blockdb::DateiFehler& fehler) {
+        throw alsBefehlsfehler(fehler);
+    }
 }
 
 void druckeErgebnis(const ImportErgebnis& ergebnis) {
@@ -159,21 +204,22 @@ void registriereImport(CLI::App& app, int& ergebnis) {
         "import", "Importiert ein Schuljahr aus dem Verwaltungs-Container (MR.DBC) in eine neue Block-Datenbank "
                   "und besetzt die Kurse vor");
     static std::string container;
-    static std::string ziel;
+    static fs::path ziel;
+    static bool ueberschreiben = false;
     static std::string jahr;
     static std::vector<std::string> kohorten;
-    static std::string tclassk;
+    static fs::path tclasskAngabe;
     static std::string meratIni;
     static bool ausfuehrlich = false;
     befehl->add_option("CONTAINER", container, "MR.DBC oder sein Ordner; \"-\" nimmt den Pfad aus MERAT.INI")
         ->required();
-    befehl->add_option("OUT", ziel, "Neue Block-Datenbank (.MDB); eine vorhandene Datei wird überschrieben")
-        ->required();
+    befehl->add_option("OUT", ziel, "Neue Block-Datenbank (.MDB)")->required();
+    fuegeUeberschreibenHinzu(*befehl, ueberschreiben);
     befehl->add_option("--year", jahr, "Schuljahr, z. B. 2024/2025")->required();
     befehl->add_option("--cohorts", kohorten, "Kollegiatenjahrgänge (Kursphasen), z. B. 2024 oder 2024,2023")
         ->required()
         ->delimiter(',');
-    befehl->add_option("--tclassk", tclassk, "Ordner der Datei TCLASSK (Vorgabe: der des Planungsprogramms)");
+    befehl->add_option("--tclassk", tclasskAngabe, "Ordner der Datei TCLASSK (Vorgabe: der des Planungsprogramms)");
     befehl->add_option("--merat-ini", meratIni, "MERAT.INI der Verwaltung (Vorgabe: " +
                                                     konsole::ausKern(standardMeratIni()) + ")");
     befehl->add_flag("--verbose", ausfuehrlich, "Jede Kurszuweisung der Vorbesetzung zeigen");
@@ -183,7 +229,6 @@ void registriereImport(CLI::App& app, int& ergebnis) {
             zustand.meratIni = kernText(meratIni);
         }
         TamrelKonsolenDialoge dialoge(ausfuehrlich, false);
-        KonsolenImportAnzeige anzeige;
         zustand.verwaltungsPfad = containerPfad(container, zustand);
         std::error_code fehler;
         if (!fs::is_regular_file(zeichensatz::dateiPfad(zustand.verwaltungsPfad), fehler)) {
@@ -197,24 +242,28 @@ void registriereImport(CLI::App& app, int& ergebnis) {
             throw Eingabefehler("Der Verwaltungs-Container " + konsole::ausKern(zustand.verwaltungsPfad) +
                                 " ist nicht lesbar: " + konsole::ausKern(problem.beschreibung()));
         }
-        const std::string neu = zielPfad(ziel);
-        zustand.startOrdner = tclasskOrdner(tclassk);
+        // Everything that can refuse the import is checked before it starts.
+        pruefeZielFrei(ziel, ueberschreiben);
+        const fs::path tclasskZiel = tclasskOrdner(tclasskAngabe);
+        if (!tclasskBeschreibbar(tclasskZiel)) {
+            dialoge.hinweis(kTclasskTitel, TclasskSchreibgeschuetztText());
+            throw Eingabefehler("TCLASSK in " + konsole::pfad(tclasskZiel) + " ist nicht beschreibbar; der Import beginnt nicht.");
+        }
+
+        // The import and the presetting work on a copy of their own; the target changes only
+        // when both are done, so a failure leaves an existing file as it was.
+        const ArbeitsOrdner arbeit;
+        const std::string arbeitsOrdner = zeichensatz::ausDateiPfad(arbeit.pfad()) + "/";
+        const std::string kopie = arbeitsOrdner + "BLOCK.MDB";
+        const PfadErsatz ersatz{konsole::ausKern(kopie), konsole::pfad(ziel)};
+        dialoge.setzeErsatz(ersatz);
+        KonsolenImportAnzeige anzeige(ersatz);
+        zustand.startOrdner = arbeitsOrdner;
         zustand.schuljahrText = auswahl.schuljahrText;
         zustand.schuljahrId = auswahl.schuljahrId;
-
-        switch (BlockbildungsDatenbankName(zustand, neu, zustand.startOrdner, dialoge)) {
-            case DatenbankNamensErgebnis::Gesetzt:
-                break;
-            case DatenbankNamensErgebnis::Ungueltig:
-                throw Eingabefehler("ungültiger Datenpfadname: " + ziel);
-            case DatenbankNamensErgebnis::NichtLoeschbar:
-                throw Eingabefehler("Die vorhandene Datei " + ziel + " lässt sich nicht überschreiben.");
-            case DatenbankNamensErgebnis::TclasskSchreibgeschuetzt:
-                throw Eingabefehler("TCLASSK in " + konsole::ausKern(zustand.startOrdner) +
-                                    " ist nicht beschreibbar; der Import beginnt nicht.");
+        if (BlockbildungsDatenbankName(zustand, kopie, arbeitsOrdner, dialoge) != DatenbankNamensErgebnis::Gesetzt) {
+            throw Systemfehler("Der Arbeitsordner " + konsole::pfad(arbeit.pfad()) + " ist nicht benutzbar.");
         }
-        konsole::kernZeile("TCLASSK: " + zustand.startOrdner + "TCLASSK");
-
         try {
             const ImportErgebnis import = Importiere(zustand, auswahl, dialoge, anzeige);
             if (!import.erfolgreich) {
@@ -232,10 +281,17 @@ void registriereImport(CLI::App& app, int& ergebnis) {
                 kernZeilen(vorbesetzung.meldungen);
             }
         } catch (const blockdb::DbFehler& problem) {
-            throw Eingabefehler("Fehler in der Block-Datenbank: " + konsole::ausKern(problem.beschreibung()));
+            throw Systemfehler("Fehler in der Block-Datenbank: " + ersatz(konsole::ausKern(problem.beschreibung())));
         }
-        konsole::kernZeile("Block-Datenbank: " + zustand.datenPfad());
-        ergebnis = 0;
+        stelleAufsZiel(arbeit.pfad() / "BLOCK.MDB", ziel, ueberschreiben);
+        const fs::path absolut = fs::absolute(ziel, fehler);
+        if (SchreibeTclasskPfad(tclasskZiel, absolut)) {
+            konsole::zeile("TCLASSK: " + konsole::pfad(tclasskZiel / "TCLASSK"));
+        } else {
+            konsole::fehler("TCLASSK in " + konsole::pfad(tclasskZiel) + " ließ sich nicht schreiben.");
+        }
+        konsole::zeile("Block-Datenbank: " + konsole::pfad(absolut));
+        ergebnis = exitCode(Ausgang::Erledigt);
     });
 }
 

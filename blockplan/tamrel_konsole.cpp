@@ -2,14 +2,15 @@
 
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "konsole.h"
 
 namespace {
 
 // Windows-1252 text with CR LF line ends as UTF-8 lines.
-void druckeZeilen(std::string_view cp1252, bool alsFehler) {
-    std::string text = konsole::ausKern(cp1252);
+void druckeZeilen(std::string_view cp1252, bool alsFehler, const PfadErsatz& ersatz) {
+    std::string text = ersatz(konsole::ausKern(cp1252));
     std::erase(text, '\r');
     std::istringstream zeilen(text);
     for (std::string zeile; std::getline(zeilen, zeile);) {
@@ -19,17 +20,19 @@ void druckeZeilen(std::string_view cp1252, bool alsFehler) {
 
 }  // namespace
 
+std::string PfadErsatz::operator()(std::string text) const { return konsole::ersetzt(std::move(text), von, nach); }
+
 void TamrelKonsolenDialoge::hinweis(std::string_view, std::string_view text) {
-    druckeZeilen(text, m_hinweiseAlsFehler);
+    druckeZeilen(text, m_hinweiseAlsFehler, m_ersatz);
 }
 
 int TamrelKonsolenDialoge::dateiFehler(std::string_view text, bool) {
-    druckeZeilen(text, true);
+    druckeZeilen(text, true, m_ersatz);
     return 2;
 }
 
 void TamrelKonsolenDialoge::statusZeile(std::string_view text) {
     if (m_statusZeigen && !text.empty()) {
-        konsole::kernZeile(text);
+        konsole::zeile(m_ersatz(konsole::ausKern(text)));
     }
 }

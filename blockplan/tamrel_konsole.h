@@ -1,8 +1,19 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
+#include <utility>
+
 #include "tamrel/glkub.h"
+
+// Puts the path the user named where a text names the working copy the command writes
+// first (the user knows no other file). Texts are UTF-8.
+struct PfadErsatz {
+    std::string von;
+    std::string nach;
+    std::string operator()(std::string text) const;
+};
 
 // The preparation program's boxes and status line on the console. A file error is answered
 // with "cancel": nobody is there to fix the file and retry. Boxes go to the error output when
@@ -15,8 +26,10 @@ public:
     void hinweis(std::string_view titel, std::string_view text) override;
     int dateiFehler(std::string_view text, bool wiederholenVorgabe) override;
     void statusZeile(std::string_view text) override;
+    void setzeErsatz(PfadErsatz ersatz) { m_ersatz = std::move(ersatz); }
 
 private:
+    PfadErsatz m_ersatz;
     bool m_statusZeigen;
     bool m_hinweiseAlsFehler;
 };

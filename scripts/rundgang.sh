@@ -22,7 +22,7 @@ schritt "Verwaltungsdaten einer erfundenen Schule (blockplan demo-admin)"
 "$blockplan" demo-admin "$verwaltung" --seed 7 --force
 
 schritt "Import aus der Verwaltung, Kurse vorbesetzen (blockplan import, Pfad aus MERAT.INI)"
-"$blockplan" import - "$import" --year 2024/2025 --cohorts 2024,2023 \
+"$blockplan" import - "$import" --year 2024/2025 --cohorts 2024,2023 --force \
     --merat-ini "$verwaltung/MERAT.INI" --tclassk "$arbeit"
 
 schritt "Die importierte Datei im Planungsprogramm (blockplan info, blockplan check)"
@@ -30,7 +30,7 @@ schritt "Die importierte Datei im Planungsprogramm (blockplan info, blockplan ch
 "$blockplan" check "$import" | tail -n 1
 
 schritt "Neu verteilen und speichern (blockplan redistribute)"
-"$blockplan" redistribute "$import" --save "$plan"
+"$blockplan" redistribute "$import" --save "$plan" --force
 
 # The demo school of seed 7 leaves these GK courses for the planner (the choir, a fixed course
 # of both year groups, stays open: it fits only the empty rail, which the others take).

@@ -29,6 +29,18 @@ std::string umgebung(const char* name) {
     return wert != nullptr ? std::string(wert) : std::string();
 }
 
+// TCLASSK as the preparation program writes it: the path as its only line, ended by CR LF,
+// stored so that it reads back as the same file (see zeichensatz::pfadAlsDateiText).
+bool schreibeTclasskDatei(const std::filesystem::path& datei, const std::filesystem::path& datenPfad) {
+    std::ofstream aus(datei, std::ios::binary | std::ios::trunc);
+    if (!aus.is_open()) {
+        return false;
+    }
+    aus << zeichensatz::pfadAlsDateiText(datenPfad) << "\r\n";
+    aus.close();
+    return !aus.fail();
+}
+
 // A line as the runtime's line input gives it: without its CR LF or LF.
 bool liesZeile(std::ifstream& ein, std::string& zeile) {
     if (!std::getline(ein, zeile)) {
@@ -184,13 +196,11 @@ int DateiFehlerMeldung(CTamrelDialoge& dialoge, int fehlerNummer, std::string_vi
 
 bool SchreibeTclassk(const std::string& ordner, const std::string& datenPfad) {
     // The folder is used as given: "TCLASSK" is appended to it directly.
-    std::ofstream aus(zeichensatz::dateiPfad(ordner + kTclasskName), std::ios::binary | std::ios::trunc);
-    if (!aus.is_open()) {
-        return false;
-    }
-    aus << datenPfad << "\r\n";
-    aus.close();
-    return !aus.fail();
+    return schreibeTclasskDatei(zeichensatz::dateiPfad(ordner + kTclasskName), zeichensatz::dateiPfad(datenPfad));
+}
+
+bool SchreibeTclasskPfad(const std::filesystem::path& ordner, const std::filesystem::path& datenPfad) {
+    return schreibeTclasskDatei(ordner / kTclasskName, datenPfad);
 }
 
 std::string LiesTclassk(const std::string& ordner) {
@@ -199,13 +209,17 @@ std::string LiesTclassk(const std::string& ordner) {
     if (!ein.is_open() || !liesZeile(ein, zeile)) {
         return {};
     }
-    return zeile.substr(0, zeile.find(','));
+    return zeichensatz::ausDateiPfad(zeichensatz::pfadAusDateiText(zeile.substr(0, zeile.find(','))));
 }
 
 std::vector<std::string> SchuljahrListe(const std::string& blockDatenbank) {
+    return SchuljahrListeDatei(zeichensatz::dateiPfad(blockDatenbank));
+}
+
+std::vector<std::string> SchuljahrListeDatei(const std::filesystem::path& blockDatenbank) {
     std::vector<std::string> liste;
     blockdb::Datenbank datenbank;
-    datenbank.oeffne(blockDatenbank, false, true);
+    datenbank.oeffneDatei(blockDatenbank, false, true);
     blockdb::Datensatzgruppe schuljahre(datenbank);
     schuljahre.oeffne(blockdb::Datensatzgruppe::Art::Tabelle, "schjahr");
     if (schuljahre.anzahl() > 0) {
@@ -239,9 +253,13 @@ bool LiesSchj(CTamrelZustand& zustand, CTamrelDialoge& dialoge) {
 }
 
 std::string TestBBOk(const std::string& blockDatenbank) {
+    return TestBBOkDatei(zeichensatz::dateiPfad(blockDatenbank));
+}
+
+std::string TestBBOkDatei(const std::filesystem::path& blockDatenbank) {
     blockdb::Datenbank datenbank;
     try {
-        datenbank.oeffne(blockDatenbank, false, true);
+        datenbank.oeffneDatei(blockDatenbank, false, true);
         blockdb::Datensatzgruppe schuljahre(datenbank);
         schuljahre.oeffne(blockdb::Datensatzgruppe::Art::Tabelle, "schjahr");
         const bool hatZeile = schuljahre.anzahl() > 0;

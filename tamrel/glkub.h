@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,10 +78,14 @@ int DateiFehlerMeldung(CTamrelDialoge& dialoge, int fehlerNummer, std::string_vi
 // TCLASSK of the preparation program: written as the full path and CR LF; read as the first
 // field of the first line (a comma ends it). Answers whether it was written / the field.
 bool SchreibeTclassk(const std::string& ordner, const std::string& datenPfad);
+// The same for file-system paths: TCLASSK in `ordner`, the path stored so that it reads back
+// as the same file (see zeichensatz::pfadAlsDateiText).
+bool SchreibeTclasskPfad(const std::filesystem::path& ordner, const std::filesystem::path& datenPfad);
 std::string LiesTclassk(const std::string& ordner);
 
 // The school-year list of a Block database: SJ_SCHJ, five blanks, SJ_VFP_ID, in table order.
 std::vector<std::string> SchuljahrListe(const std::string& blockDatenbank);
+std::vector<std::string> SchuljahrListeDatei(const std::filesystem::path& blockDatenbank);
 // LiesSchj: the first entry into SchuljahrText (first 9 characters) and SchuljahrId (last 6).
 bool LiesSchj(CTamrelZustand& zustand);
 // TestBBOk: "" when the database has a school year, else the message to show
@@ -88,6 +93,8 @@ bool LiesSchj(CTamrelZustand& zustand);
 // Any other engine error (a missing file, a locked one) is passed on as blockdb::DbFehler:
 // the program ends then.
 std::string TestBBOk(const std::string& blockDatenbank);
+// The same for a file-system path (every character the system allows).
+std::string TestBBOkDatei(const std::filesystem::path& blockDatenbank);
 
 // --- Additions used by the import, the presetting and the export ---
 

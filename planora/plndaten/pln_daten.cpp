@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "blockdb/zeichensatz.h"
 #include "oberflaeche.h"
 #include "operationen/automatik.h"
 #include "pln_o_belegung.h"
@@ -112,6 +113,13 @@ void CPLN_Daten::loescheListen() {
     m_raeume.reset();
     m_lehrer.reset();
     m_meldungen.reset();
+}
+
+std::filesystem::path CPLN_Daten::offeneDatei() const {
+    if (pfad.empty()) {
+        return {};
+    }
+    return !datei.empty() && zeichensatz::ausDateiPfad(datei) == pfad ? datei : zeichensatz::dateiPfad(pfad);
 }
 
 void CPLN_Daten::leeren() {

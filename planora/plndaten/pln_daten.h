@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -120,6 +121,8 @@ public:
     std::atomic<int> hintergrundLaeuft{0};
     std::atomic<int> hintergrundErgebnis{0};
     std::atomic<int> kollisionGefunden{0};
+    // Students the running redistribution has dealt with so far (for a progress display).
+    std::atomic<int> verteilteKollegiaten{0};
     std::atomic<int> vorschlagAngezeigt{-1};
     std::atomic<int> vorschlaegeGeaendert{0};
     CPLN_O_Kurs* kursImTest = nullptr;
@@ -134,7 +137,13 @@ public:
     int maxKurseInSchiene = 0;
     int kurseOhnePlatzierung = 0;
     bool sortiertGueltig = false;
-    std::string pfad;               // path of the open Block database
+    std::string pfad;               // path of the open Block database (its text, for messages)
+    // The same file as the file system names it, with every character it allows; set by the
+    // document together with `pfad`. offeneDatei() answers the file to read and copy.
+    std::filesystem::path datei;
+    // `datei` while it still belongs to `pfad`, else the file `pfad` names (a caller that
+    // only sets the text).
+    std::filesystem::path offeneDatei() const;
     std::string verwaltungsOrdner;  // administration folder of the open path
     int leseErgebnis = 0;
 

@@ -2,13 +2,16 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <vector>
 
 #include "bezeichner.h"
 #include "dateiart.h"
+#include "dateistrom.h"
 #include "datenbank_impl.h"
+#include "systemfehler.h"
 #include "tabellenschema.h"
 #include "zeichensatz.h"
 
@@ -22,6 +25,11 @@ std::filesystem::path dateisystemPfad(const std::string& pfad) {
     std::filesystem::path ergebnis =
         std::filesystem::absolute(zeichensatz::dateiPfad(pfad), fehler);
     return fehler ? zeichensatz::dateiPfad(pfad) : ergebnis;
+}
+
+std::string utf8Pfad(const std::filesystem::path& datei) {
+    const std::u8string text = datei.u8string();
+    return std::string(text.begin(), text.end());
 }
 
 int pragmaZahl(sqlite3* verbindung, const char* sql) {
@@ -44,11 +52,13 @@ int pragmaZahl(sqlite3* verbindung, const char* sql) {
 
 void legeDateiAn(const std::string& pfad, const std::filesystem::path& datei) {
     // "x": fails when the file exists, so that no existing file is ever taken over.
-    std::FILE* neu = std::fopen(datei.c_str(), "wbx");
+    errno = 0;
+    std::FILE* neu = oeffneStrom(datei, "wbx");
     if (neu != nullptr) {
         std::fclose(neu);
         return;
     }
+    const int ursache = errno;
     std::error_code fehler;
     if (std::filesystem::exists(datei, fehler)) {
         throw DbFehler(kFehlerDateiExistiert, "Die Datei " + pfad + " ist bereits vorhanden.");
@@ -56,7 +66,27 @@ void legeDateiAn(const std::string& pfad, const std::filesystem::path& datei) {
     if (!std::filesystem::is_directory(datei.parent_path(), fehler)) {
         throw DbFehler(kFehlerUngueltigerPfad, "Der Pfad " + pfad + " ist ungültig.");
     }
-    throw DbFehler(kFehlerKeinZugriff, "Die Datei " + pfad + " kann nicht angelegt werden.");
+    throw DbFehler(kFehlerKeinZugriff,
+                   "Die Datei " + pfad + " kann nicht angelegt werden: " + systemFehlerText(ursache) + ".");
+}
+
+// A writer that was cut off leaves its journal beside the file. Only a connection that may
+// write rolls it back; a read-only one cannot even read the file then. So such a file is opened
+// for writing once and read, which makes the engine undo the unfinished change.
+void rolleAbgebrochenesSchreibenZurueck(const std::filesystem::path& datei) {
+    std::filesystem::path journal = datei;
+    journal += "-journal";
+    std::error_code fehler;
+    if (!std::filesystem::exists(journal, fehler)) {
+        return;
+    }
+    try {
+        Verbindung schreibend = oeffneVerbindung(utf8Pfad(datei), SQLITE_OPEN_READWRITE);
+        pragmaZahl(schreibend.get(), "PRAGMA schema_version");
+    } catch (const DbFehler&) {
+        // No right to write, or another program is writing right now: the open that follows
+        // reports what stands in the way.
+    }
 }
 
 void pruefeDateiArt(const std::string& pfad, const std::filesystem::path& datei) {
@@ -148,11 +178,20 @@ Datenbank::~Datenbank() {
 }
 
 void Datenbank::erzeuge(const std::string& pfad, const std::string& /*gebietsschema*/) {
+    erzeugeIntern(dateisystemPfad(pfad), pfad);
+}
+
+void Datenbank::erzeugeDatei(const std::filesystem::path& datei, const std::string& /*gebietsschema*/) {
+    std::error_code fehler;
+    const std::filesystem::path absolut = std::filesystem::absolute(datei, fehler);
+    erzeugeIntern(fehler ? datei : absolut, zeichensatz::ausDateiPfad(datei));
+}
+
+void Datenbank::erzeugeIntern(const std::filesystem::path& datei, const std::string& pfad) {
     schliesse();
-    const std::filesystem::path datei = dateisystemPfad(pfad);
     legeDateiAn(pfad, datei);
     try {
-        Verbindung verbindung = oeffneVerbindung(datei.string(), SQLITE_OPEN_READWRITE);
+        Verbindung verbindung = oeffneVerbindung(utf8Pfad(datei), SQLITE_OPEN_READWRITE);
         fuehreAus(verbindung.get(),
                   "PRAGMA application_id = " + std::to_string(kAnwendungsKennung) +
                       "; PRAGMA user_version = " + std::to_string(kLayoutVersion));
@@ -168,15 +207,27 @@ void Datenbank::erzeuge(const std::string& pfad, const std::string& /*gebietssch
 
 void Datenbank::oeffne(const std::string& pfad, bool exklusiv, bool nurLesen,
                        const std::string& verbindung) {
+    oeffneIntern(dateisystemPfad(pfad), pfad, exklusiv, nurLesen, verbindung);
+}
+
+void Datenbank::oeffneDatei(const std::filesystem::path& datei, bool exklusiv, bool nurLesen,
+                            const std::string& verbindung) {
+    std::error_code fehler;
+    const std::filesystem::path absolut = std::filesystem::absolute(datei, fehler);
+    oeffneIntern(fehler ? datei : absolut, zeichensatz::ausDateiPfad(datei), exklusiv, nurLesen, verbindung);
+}
+
+void Datenbank::oeffneIntern(const std::filesystem::path& datei, const std::string& pfad, bool exklusiv,
+                             bool nurLesen, const std::string& verbindung) {
     schliesse();
     if (!verbindung.empty()) {
         throw DbFehler(kFehlerKeinTreiber,
                        "Für die Verbindung '" + verbindung + "' gibt es keinen Treiber.");
     }
-    const std::filesystem::path datei = dateisystemPfad(pfad);
     pruefeDateiArt(pfad, datei);
+    rolleAbgebrochenesSchreibenZurueck(datei);
     Verbindung neu =
-        oeffneVerbindung(datei.string(), nurLesen ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
+        oeffneVerbindung(utf8Pfad(datei), nurLesen ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
     pruefeUndSperre(neu.get(), pfad, exklusiv, nurLesen);
     m_impl->verbindung = std::move(neu);
     m_impl->pfad = pfad;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -112,7 +113,16 @@ public:
     // Exclusive and read-only together can only hold a shared lock: nobody can write the file
     // meanwhile and nobody can open it exclusively for writing, but others may still read it.
     // `verbindung` must be empty (a Block database); any other text fails with kFehlerKeinTreiber.
+    //
+    // A file whose last writer was cut off (a killed process, a power cut) still has its
+    // journal beside it; the file is first opened once for writing so that the engine rolls
+    // the unfinished change back, then opened as asked.
     void oeffne(const std::string& pfad, bool exklusiv, bool nurLesen, const std::string& verbindung = "");
+    // The same for a file-system path, which keeps every character the system allows; pfad()
+    // is then its Windows-1252 text (for messages).
+    void oeffneDatei(const std::filesystem::path& datei, bool exklusiv, bool nurLesen,
+                     const std::string& verbindung = "");
+    void erzeugeDatei(const std::filesystem::path& datei, const std::string& gebietsschema);
     void schliesse();
     bool istOffen() const;
     const std::string& pfad() const;
@@ -135,6 +145,9 @@ public:
 
 private:
     friend class Datensatzgruppe;
+    void oeffneIntern(const std::filesystem::path& datei, const std::string& name, bool exklusiv, bool nurLesen,
+                      const std::string& verbindung);
+    void erzeugeIntern(const std::filesystem::path& datei, const std::string& name);
     struct Impl;
     std::unique_ptr<Impl> m_impl;
 };

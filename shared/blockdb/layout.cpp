@@ -98,9 +98,11 @@ const TabellenDef& tabelle(const std::string& name) {
     throw DbFehler(kFehlerTabelleFehlt, "Tabelle '" + name + "' nicht gefunden.");
 }
 
-void erzeugeBlockDatenbank(const std::string& pfad) {
+void erzeugeBlockDatenbank(const std::string& pfad) { erzeugeBlockDatenbankDatei(zeichensatz::dateiPfad(pfad)); }
+
+void erzeugeBlockDatenbankDatei(const std::filesystem::path& datei) {
     Datenbank datenbank;
-    datenbank.erzeuge(pfad, kGebietsschema);
+    datenbank.erzeugeDatei(datei, kGebietsschema);
     try {
         // One transaction: a failure leaves no half-made file behind.
         datenbank.beginneTransaktion();
@@ -112,7 +114,7 @@ void erzeugeBlockDatenbank(const std::string& pfad) {
     } catch (const DbFehler&) {
         datenbank.schliesse();
         std::error_code fehler;
-        std::filesystem::remove(zeichensatz::dateiPfad(pfad), fehler);
+        std::filesystem::remove(datei, fehler);
         throw;
     }
 }

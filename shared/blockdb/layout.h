@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,5 +17,6 @@ const TabellenDef& tabelle(const std::string& name);
 
 // Creates a new Block database file with the nine tables and closes it.
 void erzeugeBlockDatenbank(const std::string& pfad);
+void erzeugeBlockDatenbankDatei(const std::filesystem::path& datei);
 
 }  // namespace blockdb

@@ -34,7 +34,26 @@ DbFehler sqlFehler(sqlite3* verbindung, int ergebnis) {
             return DbFehler(kFehlerGesperrt,
                             "Die Datenbank ist gesperrt: ein anderes Programm benutzt sie.");
         case SQLITE_READONLY:
+            if (ergebnis == SQLITE_READONLY_ROLLBACK) {
+                return DbFehler(kFehlerKeinZugriff,
+                                "Die Datei wurde beim letzten Speichern nicht fertig geschrieben. Die "
+                                "unfertige Änderung lässt sich nur mit Schreibrecht auf die Datei und "
+                                "ihren Ordner zurücknehmen.");
+            }
             return DbFehler(kFehlerNurLesen, "Die Datenbank ist nur zum Lesen geöffnet.");
+        case SQLITE_FULL:
+            return DbFehler(kFehlerAllgemein, "Der Datenträger ist voll (" + text + ").");
+        case SQLITE_CORRUPT:
+            return DbFehler(kFehlerAllgemein, "Die Datei ist beschädigt (" + text + ").");
+        case SQLITE_IOERR:
+            return DbFehler(kFehlerAllgemein, "Lese- oder Schreibfehler des Datenträgers (" + text + ").");
+        case SQLITE_CANTOPEN:
+            return DbFehler(kFehlerAllgemein, "Die Datei lässt sich nicht öffnen (" + text + ").");
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+            return DbFehler(kFehlerAllgemein, "Keine Berechtigung (" + text + ").");
+        case SQLITE_NOMEM:
+            return DbFehler(kFehlerAllgemein, "Nicht genug Arbeitsspeicher (" + text + ").");
         case SQLITE_NOTADB:
             return DbFehler(kFehlerKeineBlockDatenbank, "Die Datei ist keine Block-Datenbank.");
         case SQLITE_CONSTRAINT:

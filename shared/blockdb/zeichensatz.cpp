@@ -178,6 +178,18 @@ std::string nachCp1252(std::string_view utf8, bool umschreiben, bool& umgeschrie
 
 }  // namespace
 
+bool istUtf8(std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        char32_t cp = 0;
+        const size_t laenge = leseUtf8(text, i, cp);
+        if (laenge == 0) {
+            return false;
+        }
+        i += laenge;
+    }
+    return true;
+}
+
 std::string cp1252NachUtf8(std::string_view cp1252) {
     std::string ergebnis;
     ergebnis.reserve(cp1252.size() + cp1252.size() / 8);
@@ -208,6 +220,26 @@ std::filesystem::path dateiPfad(std::string_view cp1252) {
 std::string ausDateiPfad(const std::filesystem::path& pfad) {
     const std::u8string utf8 = pfad.u8string();
     return utf8NachCp1252(std::string(utf8.begin(), utf8.end()));
+}
+
+}  // namespace zeichensatz
+
+namespace zeichensatz {
+
+std::string pfadAlsDateiText(const std::filesystem::path& pfad) {
+#ifdef _WIN32
+    const std::u8string utf8 = pfad.u8string();
+    const std::string text(utf8.begin(), utf8.end());
+    const std::string cp1252 = utf8NachCp1252(text);
+    return cp1252NachUtf8(cp1252) == text ? cp1252 : text;
+#else
+    return pfad.native();
+#endif
+}
+
+std::filesystem::path pfadAusDateiText(std::string_view text) {
+    const std::string utf8 = istUtf8(text) ? std::string(text) : cp1252NachUtf8(text);
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
 }  // namespace zeichensatz

@@ -22,4 +22,15 @@ std::string utf8NachCp1252Umschrift(std::string_view utf8, bool& umgeschrieben);
 std::filesystem::path dateiPfad(std::string_view cp1252);
 std::string ausDateiPfad(const std::filesystem::path& pfad);
 
+// Whether the bytes are well-formed UTF-8 (pure ASCII is).
+bool istUtf8(std::string_view text);
+
+// A path as a text file of the data exchange holds it (TCLASSK), so that it reads back as the
+// same path: the system's own bytes where paths are UTF-8 (every system but Windows); on
+// Windows Windows-1252 when every character has a form there, else UTF-8.
+std::string pfadAlsDateiText(const std::filesystem::path& pfad);
+// Reads such bytes back: UTF-8 when they are well-formed UTF-8, else Windows-1252 (the form of
+// files written by older versions).
+std::filesystem::path pfadAusDateiText(std::string_view text);
+
 }  // namespace zeichensatz

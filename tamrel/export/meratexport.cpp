@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "blockdb/datenbank.h"
+#include "blockdb/zeichensatz.h"
 #include "tamrel/export/exportfehler.h"
 #include "tamrel/export/merattext.h"
 #include "tamrel/export/meratschreiber.h"
@@ -207,13 +208,14 @@ private:
 
 // Runs `arbeit` on the opened database; engine errors become export errors naming the file.
 template <class Arbeit>
-auto mitDatenbank(const std::string& pfad, Arbeit&& arbeit) {
+auto mitDatenbank(const std::filesystem::path& pfad, Arbeit&& arbeit) {
     try {
         Datenbank datenbank;
-        datenbank.oeffne(pfad, false, true);
+        datenbank.oeffneDatei(pfad, false, true);
         return arbeit(datenbank);
     } catch (const blockdb::DbFehler& fehler) {
-        throw CExportFehler(pfad, fehler.beschreibung() + " (" + std::to_string(fehler.nummer()) + ")");
+        throw CExportFehler(zeichensatz::ausDateiPfad(pfad),
+                            fehler.beschreibung() + " (" + std::to_string(fehler.nummer()) + ")");
     }
 }
 
@@ -221,7 +223,10 @@ auto mitDatenbank(const std::string& pfad, Arbeit&& arbeit) {
 
 const char* const CMeratExport::kDateiNamen[4] = {"MERAT.KO", "MERAT.GK", "MERAT.BL", "MERAT.CK"};
 
-CMeratExport::CMeratExport(std::string blockDatenbank, std::string schuljahrText, std::string schuljahrId)
+CMeratExport::CMeratExport(const std::string& blockDatenbank, std::string schuljahrText, std::string schuljahrId)
+    : CMeratExport(zeichensatz::dateiPfad(blockDatenbank), std::move(schuljahrText), std::move(schuljahrId)) {}
+
+CMeratExport::CMeratExport(std::filesystem::path blockDatenbank, std::string schuljahrText, std::string schuljahrId)
     : m_blockDatenbank(std::move(blockDatenbank)),
       m_schuljahrText(std::move(schuljahrText)),
       m_schuljahrId(std::move(schuljahrId)) {}
@@ -244,22 +249,35 @@ std::vector<std::string> CMeratExport::kursphasen() const {
 MeratAnzahlen CMeratExport::exportiere(const std::string& kursphase, const std::string& ordner,
                                        CTamrelDialoge& dialoge) const {
     CMeratSchreiber schreiber(ordner, dialoge);
-    return mitDatenbank(m_blockDatenbank, [&](Datenbank& datenbank) {
-        MeratAnzahlen anzahlen;
+    return exportiereMit(kursphase, schreiber, dialoge);
+}
+
+MeratAnzahlen CMeratExport::exportiereInOrdner(const std::string& kursphase, const std::filesystem::path& ordner,
+                                               CTamrelDialoge& dialoge) const {
+    CMeratSchreiber schreiber(ordner, dialoge);
+    return exportiereMit(kursphase, schreiber, dialoge);
+}
+
+MeratAnzahlen CMeratExport::exportiereMit(const std::string& kursphase, CMeratSchreiber& schreiber,
+                                          CTamrelDialoge& dialoge) const {
+    const MeratAnzahlen anzahlen = mitDatenbank(m_blockDatenbank, [&](Datenbank& datenbank) {
+        MeratAnzahlen gezaehlt;
         Ausleser ausleser(datenbank, m_schuljahrText, m_schuljahrId);
         const auto [ko, gk] = ausleser.kollegiaten(kursphase, dialoge);
         schreiber.schreibe(kDateiNamen[0], ko.text());
         schreiber.schreibe(kDateiNamen[1], gk.text());
-        anzahlen.kollegiaten = ko.saetze();
-        anzahlen.grundkurse = gk.saetze();
+        gezaehlt.kollegiaten = ko.saetze();
+        gezaehlt.grundkurse = gk.saetze();
         dialoge.statusZeile("Block");
         const CMeratText bl = ausleser.bloecke();
         schreiber.schreibe(kDateiNamen[2], bl.text());
-        anzahlen.bloecke = bl.saetze();
+        gezaehlt.bloecke = bl.saetze();
         const CMeratText ck = ausleser.kurseInBloecken();
         schreiber.schreibe(kDateiNamen[3], ck.text());
-        anzahlen.kurseInBloecken = ck.saetze();
-        dialoge.statusZeile("");
-        return anzahlen;
+        gezaehlt.kurseInBloecken = ck.saetze();
+        return gezaehlt;
     });
+    schreiber.uebernehmen();
+    dialoge.statusZeile("");
+    return anzahlen;
 }

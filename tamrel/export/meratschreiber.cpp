@@ -1,11 +1,12 @@
 #include "tamrel/export/meratschreiber.h"
 
 #include <cerrno>
-#include <filesystem>
-#include <fstream>
 #include <system_error>
 #include <utility>
 
+#include "blockdb/dateifehler.h"
+#include "blockdb/ersatzdatei.h"
+#include "blockdb/systemfehler.h"
 #include "blockdb/zeichensatz.h"
 #include "tamrel/export/exportfehler.h"
 #include "tamrel/glkub.h"
@@ -15,31 +16,24 @@ namespace fs = std::filesystem;
 namespace {
 
 // The runtime error number of DateiFehlerMeldung for a system error; 0 when it has none.
-int laufzeitFehler(int systemFehler) {
-    switch (systemFehler) {
-        case ENOENT:
-        case ENOTDIR:
+int laufzeitFehler(std::error_code fehler) {
+    switch (static_cast<std::errc>(fehler.default_error_condition().value())) {
+        case std::errc::no_such_file_or_directory:
+        case std::errc::not_a_directory:
             return 76;  // path not found
-        case EACCES:
-        case EPERM:
-        case EISDIR:
-        case ETXTBSY:
+        case std::errc::permission_denied:
+        case std::errc::operation_not_permitted:
+        case std::errc::is_a_directory:
+        case std::errc::text_file_busy:
             return 75;  // path/file access error
-        case EROFS:
+        case std::errc::read_only_file_system:
             return 70;  // write-protected
-        case ENAMETOOLONG:
-        case EINVAL:
+        case std::errc::filename_too_long:
+        case std::errc::invalid_argument:
             return 52;  // bad file name
         default:
             return 0;
     }
-}
-
-std::string systemText(int systemFehler) {
-    if (systemFehler == 0) {
-        return "unbekannter Fehler";
-    }
-    return zeichensatz::utf8NachCp1252(std::generic_category().message(systemFehler));
 }
 
 bool schreibgeschuetzt(const fs::path& datei) {
@@ -52,62 +46,46 @@ bool schreibgeschuetzt(const fs::path& datei) {
     return (status.permissions() & kSchreiben) == fs::perms::none;
 }
 
-// Removes the temporary file when writing did not finish.
-class Aufraeumen {
-public:
-    explicit Aufraeumen(fs::path datei) : m_datei(std::move(datei)) {}
-    ~Aufraeumen() {
-        if (!m_fertig) {
-            std::error_code fehler;
-            fs::remove(m_datei, fehler);
-        }
-    }
-    Aufraeumen(const Aufraeumen&) = delete;
-    Aufraeumen& operator=(const Aufraeumen&) = delete;
-    void fertig() { m_fertig = true; }
-
-private:
-    fs::path m_datei;
-    bool m_fertig = false;
-};
+fs::path ordnerPfad(const std::string& ordner) {
+    return ordner.empty() ? fs::path() : zeichensatz::dateiPfad(ordner);
+}
 
 }  // namespace
 
-CMeratSchreiber::CMeratSchreiber(std::string ordner, CTamrelDialoge& dialoge)
+CMeratSchreiber::CMeratSchreiber(const std::string& ordner, CTamrelDialoge& dialoge)
+    : CMeratSchreiber(ordnerPfad(ordner), dialoge) {}
+
+CMeratSchreiber::CMeratSchreiber(fs::path ordner, CTamrelDialoge& dialoge)
     : m_ordner(std::move(ordner)), m_dialoge(dialoge) {}
 
-void CMeratSchreiber::schreibe(const std::string& name, const std::string& inhalt) {
-    const std::string ziel = pfad(name);
-    const fs::path zielPfad = zeichensatz::dateiPfad(ziel);
-    const fs::path neuPfad = zeichensatz::dateiPfad(ziel + ".tmp");
+std::string CMeratSchreiber::pfad(const std::string& name) const {
+    return zeichensatz::ausDateiPfad(m_ordner / name);
+}
 
-    std::ofstream aus;
+void CMeratSchreiber::schreibe(const std::string& name, const std::string& inhalt) {
+    const fs::path ziel = m_ordner / name;
     for (;;) {
-        errno = 0;
-        int systemFehler = EACCES;
-        if (!schreibgeschuetzt(zielPfad)) {
-            aus.open(neuPfad, std::ios::binary | std::ios::trunc);
-            if (aus.is_open()) {
-                break;
+        std::error_code ursache = std::make_error_code(std::errc::permission_denied);
+        if (!schreibgeschuetzt(ziel)) {
+            try {
+                m_satz.neu(ziel, inhalt);
+                return;
+            } catch (const blockdb::DateiFehler& fehler) {
+                ursache = fehler.ursache() ? fehler.ursache() : std::make_error_code(std::errc::io_error);
             }
-            systemFehler = errno;
         }
-        const int nummer = laufzeitFehler(systemFehler);
-        if (nummer == 0 || DateiFehlerMeldung(m_dialoge, nummer, ziel) != 0) {
-            throw CExportFehler(ziel, systemText(systemFehler));
+        const int nummer = laufzeitFehler(ursache);
+        if (nummer == 0 || DateiFehlerMeldung(m_dialoge, nummer, pfad(name)) != 0) {
+            throw CExportFehler(pfad(name), blockdb::systemFehlerText(ursache));
         }
     }
-    Aufraeumen aufraeumen(neuPfad);
-    errno = 0;
-    aus.write(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
-    aus.close();
-    if (!aus) {
-        throw CExportFehler(ziel, systemText(errno != 0 ? errno : EIO));
+}
+
+void CMeratSchreiber::uebernehmen() {
+    try {
+        m_satz.uebernehmen();
+    } catch (const blockdb::DateiFehler& fehler) {
+        const std::string ursache = fehler.ursache() ? blockdb::systemFehlerText(fehler.ursache()) : fehler.grund();
+        throw CExportFehler(zeichensatz::ausDateiPfad(fehler.pfad()), ursache);
     }
-    std::error_code fehler;
-    fs::rename(neuPfad, zielPfad, fehler);
-    if (fehler) {
-        throw CExportFehler(ziel, zeichensatz::utf8NachCp1252(fehler.message()));
-    }
-    aufraeumen.fertig();
 }

@@ -12,8 +12,8 @@ erster=${offen%%,*}
 
 # A course with all its hours placed stays where it is unless --also asks for it.
 gesetzt=$("$blockplan" info "$ordner/A.MDB" | awk '$1 == "GK1" { sub(/\(.*/, "", $4); print $4 }')
-pruefe "auto gesetzt" 2 "$blockplan" auto "$ordner/A.MDB" --courses "$gesetzt" --rails GK11
-enthaelt "auto gesetzt" "$ordner/fehler" "Der Kurs $gesetzt hat schon alle Stunden gesetzt (Schiene GK1); --also"
+pruefe "auto gesetzt" 1 "$blockplan" auto "$ordner/A.MDB" --courses "$gesetzt" --rails GK11
+enthaelt "auto gesetzt" "$ordner/fehler" "Der Kurs $gesetzt liegt schon mit allen Stunden in GK1. --also verteilt ihn trotzdem."
 pruefe "auto also" 0 "$blockplan" auto "$ordner/A.MDB" --courses "$gesetzt" --rails GK11 --also --json
 enthaelt "auto also" "$ordner/ausgabe" '"finished": true'
 

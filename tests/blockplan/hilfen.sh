@@ -18,3 +18,15 @@ enthaelt() {  # name, file, text
         echo "FEHLER $1: '$3' fehlt in"; cat "$2"; fehler=1
     fi
 }
+fehltIn() {  # name, file, text: the text must not be there
+    if grep -qF -- "$3" "$2"; then
+        echo "FEHLER $1: '$3' steht in"; cat "$2"; fehler=1
+    fi
+}
+keineReste() {  # name, folder: no temporary file or journal left beside the targets
+    local reste
+    reste=$(find "$2" -maxdepth 1 \( -name '*.tmp' -o -name '*.alt' -o -name '*-journal' \) -print)
+    if [ -n "$reste" ]; then
+        echo "FEHLER $1: übrig: $reste"; fehler=1
+    fi
+}

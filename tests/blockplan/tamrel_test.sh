@@ -35,17 +35,32 @@ pruefe "info" 0 "$blockplan" info "$ordner/BB.MDB"
 enthaelt "info" "$ordner/ausgabe" "Kollegiaten: 80 (K12 40, K13 40)"
 enthaelt "info" "$ordner/ausgabe" "Kursphase K12 2024, K13 2023"
 
-# The path from MERAT.INI; an existing file is overwritten.
-pruefe "import ini" 0 "$blockplan" import - "$ordner/BB.MDB" --year 2024/2025 --cohorts 2024,2023 \
+# The path from MERAT.INI; an existing file is replaced only with --force.
+cp "$ordner/BB.MDB" "$ordner/BB.vorher"
+pruefe "import vorhanden" 2 "$blockplan" import - "$ordner/BB.MDB" --year 2024/2025 --cohorts 2024,2023 \
     --tclassk "$ordner/start" --merat-ini "$ordner/verwaltung/MERAT.INI"
+enthaelt "import vorhanden" "$ordner/fehler" "gibt es schon (--force ersetzt sie)"
+cmp -s "$ordner/BB.MDB" "$ordner/BB.vorher" || { echo "FEHLER import vorhanden: Datei verändert"; fehler=1; }
+pruefe "import ini" 0 "$blockplan" import - "$ordner/BB.MDB" --year 2024/2025 --cohorts 2024,2023 \
+    --tclassk "$ordner/start" --merat-ini "$ordner/verwaltung/MERAT.INI" --force
 enthaelt "import ini" "$ordner/ausgabe" "Datenpfad zu Sekura: $ordner/verwaltung/MR.DBC"
+# The user sees the file named, never the working copy the import writes first.
+enthaelt "import ini" "$ordner/ausgabe" "Datenpfad: $ordner/BB.MDB"
+fehltIn "import ini" "$ordner/ausgabe" "blockplan-import-"
+
+# A file name with letters outside Windows-1252; TCLASSK names it so that it reads back.
+pruefe "import omega" 0 "$blockplan" import "$ordner/verwaltung" "$ordner/Ωmega.MDB" --year 2024/2025 \
+    --cohorts 2024,2023 --tclassk "$ordner/start"
+printf '%s\r\n' "$ordner/Ωmega.MDB" | cmp -s - "$ordner/start/TCLASSK" || { echo "FEHLER: TCLASSK Ωmega"; od -c "$ordner/start/TCLASSK" | head; fehler=1; }
+pruefe "info omega" 0 "$blockplan" info "$ordner/Ωmega.MDB"
 
 # One cohort: basic courses only, so advanced enrolments are listed without a course.
 pruefe "import ein jahrgang" 0 "$blockplan" import "$ordner/verwaltung" "$ordner/K12.MDB" --year 2024/2025 \
     --cohorts 2024 --tclassk "$ordner/start"
 enthaelt "import ein jahrgang" "$ordner/ausgabe" "Kurszuweisung nicht möglich:"
 enthaelt "import ein jahrgang" "$ordner/ausgabe" "2024: Fach: "
-pruefe "check ein jahrgang" 0 "$blockplan" check "$ordner/K12.MDB"
+# The check finds enrolments without a course: it says so with exit code 1.
+pruefe "check ein jahrgang" 1 "$blockplan" check "$ordner/K12.MDB"
 enthaelt "check ein jahrgang" "$ordner/ausgabe" "Ergebnis: 0 Kollisionen"
 
 # Refusals.
@@ -58,6 +73,17 @@ enthaelt "container kaputt" "$ordner/fehler" "nicht lesbar"
 cp "$ordner/verwaltung/MR.DBC" "$ordner/verwaltung/schjahr.dbf" "$ordner/kaputt/"
 head -c 700 "$ordner/verwaltung/kolleg.dbf" > "$ordner/kaputt/kolleg.dbf"
 pruefe "tabelle kaputt" 2 importiere "$ordner/kaputt/MR.DBC" "$ordner/X.MDB" --year 2024/2025 --cohorts 2024
+# An import that fails on the way (a table read only during the copy) leaves an existing file
+# and TCLASSK as they were.
+mkdir "$ordner/halb" && cp "$ordner/verwaltung/"* "$ordner/halb/"
+head -c 700 "$ordner/verwaltung/beleg_gk.dbf" > "$ordner/halb/beleg_gk.dbf"
+cp "$ordner/BB.MDB" "$ordner/BB.vorher"
+cp "$ordner/start/TCLASSK" "$ordner/TCLASSK.vorher"
+pruefe "tabelle kaputt vorhanden" 2 importiere "$ordner/halb/MR.DBC" "$ordner/BB.MDB" --year 2024/2025 --cohorts 2024 --force
+enthaelt "tabelle kaputt vorhanden" "$ordner/fehler" "Der Import ist fehlgeschlagen."
+cmp -s "$ordner/BB.MDB" "$ordner/BB.vorher" || { echo "FEHLER tabelle kaputt: vorhandene Datei verloren"; fehler=1; }
+cmp -s "$ordner/start/TCLASSK" "$ordner/TCLASSK.vorher" || { echo "FEHLER tabelle kaputt: TCLASSK verändert"; fehler=1; }
+keineReste "tabelle kaputt" "$ordner"
 pruefe "schuljahr fehlt" 2 importiere "$ordner/verwaltung" "$ordner/X.MDB" --year 2030/2031 --cohorts 2030
 enthaelt "schuljahr fehlt" "$ordner/fehler" "2023/2024, 2024/2025"
 pruefe "jahrgang ohne kollegiaten" 2 importiere "$ordner/verwaltung" "$ordner/X.MDB" --year 2024/2025 --cohorts 2022

@@ -37,9 +37,10 @@ int CBLOCK_Lesen::lese() {
 
     blockdb::Datenbank datenbank;
     try {
-        datenbank.oeffne(pfad, true, true, "");
+        datenbank.oeffneDatei(m_daten.offeneDatei(), true, true, "");
     } catch (const blockdb::DbFehler& fehler) {
         m_daten.meldung("Probleme beim Öffnen der Datenbank " + pfad);
+        m_fehlerNummer = fehler.nummer();
         m_daten.zeigeHinweis(fehler.beschreibung());
         return 0;
     }
@@ -86,6 +87,7 @@ int CBLOCK_Lesen::lese() {
         } catch (const blockdb::DbFehler& fehler) {
             m_daten.meldung(schritt.problem);
             if (!schritt.weiterBeiFehler) {
+                m_fehlerNummer = fehler.nummer();
                 m_daten.zeigeHinweis(fehler.beschreibung());
                 return 0;
             }

@@ -18,6 +18,9 @@ public:
     // Reads the file at the planning data's path. 1 when every step succeeded, else 0; what
     // was read before a failing step stays in the planning data.
     int lese();
+    // The engine's error number of the failure that ended the read (0 when none did), so that a
+    // caller can tell a file that is no Block database from one the engine could not read.
+    int fehlerNummer() const { return m_fehlerNummer; }
 
 private:
     struct Schritt;
@@ -33,4 +36,5 @@ private:
     void leseKursInSchiene(blockdb::Datensatzgruppe& saetze);
 
     CPLN_Daten& m_daten;
+    int m_fehlerNummer = 0;
 };

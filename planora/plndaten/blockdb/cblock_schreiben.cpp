@@ -1,6 +1,7 @@
 #include "cblock_schreiben.h"
 
 #include "blockdb/datenbank.h"
+#include "blockdb/zeichensatz.h"
 #include "plndaten/pln_daten.h"
 #include "plndaten/pln_o_belegung.h"
 #include "plndaten/pln_o_fach.h"
@@ -73,7 +74,12 @@ struct CBLOCK_Schreiben::Schritt {
 CBLOCK_Schreiben::CBLOCK_Schreiben(CPLN_Daten& daten) : m_daten(daten) {}
 
 int CBLOCK_Schreiben::schreibeDatei(const std::string& datei, const std::string& pfad) {
+    return schreibeInDatei(datei.empty() ? std::filesystem::path() : zeichensatz::dateiPfad(datei), pfad);
+}
+
+int CBLOCK_Schreiben::schreibeInDatei(const std::filesystem::path& datei, const std::string& pfad) {
     m_daten.leereMeldungen();
+    m_fehlerText.clear();
     if (datei.empty()) {
         m_daten.meldung("Leere Datenbankbezeichnung!");
         return 0;
@@ -81,14 +87,14 @@ int CBLOCK_Schreiben::schreibeDatei(const std::string& datei, const std::string&
 
     Datenbank datenbank;
     try {
-        datenbank.oeffne(datei, false, false, "");
+        datenbank.oeffneDatei(datei, false, false, "");
         datenbank.beginneTransaktion();
         leereTabellen(datenbank);
     } catch (const blockdb::DbFehler& fehler) {
         if (datenbank.inTransaktion()) {
             datenbank.verwerfeTransaktion();
         }
-        m_daten.zeigeHinweis(fehler.beschreibung());
+        meldeFehler(fehler.beschreibung());
         return 0;
     }
 
@@ -118,7 +124,7 @@ int CBLOCK_Schreiben::schreibeDatei(const std::string& datei, const std::string&
         } catch (const blockdb::DbFehler& fehler) {
             m_daten.meldung(schritt.problem);
             datenbank.verwerfeTransaktion();
-            m_daten.zeigeHinweis(fehler.beschreibung());
+            meldeFehler(fehler.beschreibung());
             return 0;
         }
     }
@@ -126,11 +132,16 @@ int CBLOCK_Schreiben::schreibeDatei(const std::string& datei, const std::string&
         datenbank.bestaetigeTransaktion();
         datenbank.schliesse();
     } catch (const blockdb::DbFehler& fehler) {
-        m_daten.zeigeHinweis(fehler.beschreibung());
+        meldeFehler(fehler.beschreibung());
         return 0;
     }
     m_daten.meldung("Alle Daten übertragen");
     return 1;
+}
+
+void CBLOCK_Schreiben::meldeFehler(const std::string& text) {
+    m_fehlerText = text;
+    m_daten.zeigeHinweis(text);
 }
 
 void CBLOCK_Schreiben::nummeriereNeu() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 class CPLN_Daten;
@@ -20,9 +21,14 @@ public:
     // Writes the file `datei` and names it `name` in the messages (a save that goes through a
     // working copy names the target).
     int schreibeDatei(const std::string& datei, const std::string& name);
+    int schreibeInDatei(const std::filesystem::path& datei, const std::string& name);
 
     // New identifiers and sort numbers in list order; references from the links.
     void nummeriereNeu();
+
+    // The engine's text of the last failure (also shown in the message box); empty after
+    // success.
+    const std::string& fehlerText() const { return m_fehlerText; }
 
 private:
     struct Schritt;
@@ -36,5 +42,8 @@ private:
     void schreibeSchienen(blockdb::Datenbank& datenbank);
     void schreibeKurseInSchienen(blockdb::Datenbank& datenbank);
 
+    void meldeFehler(const std::string& text);
+
     CPLN_Daten& m_daten;
+    std::string m_fehlerText;
 };

@@ -180,7 +180,10 @@ const CCsvImport::Bericht& CCsvImport::importiere(const fs::path& ordner, const 
     }
     std::error_code fehler;
     if (!fs::is_directory(ordner, fehler)) {
-        throw CCsvFehler("Den Ordner " + zeichensatz::ausDateiPfad(ordner) + " gibt es nicht.");
+        // A file given where the folder belongs is named as what it is.
+        throw CCsvFehler(fs::exists(ordner, fehler)
+                             ? zeichensatz::ausDateiPfad(ordner) + " ist eine Datei; gemeint ist der Ordner der Ausgabe."
+                             : "Den Ordner " + zeichensatz::ausDateiPfad(ordner) + " gibt es nicht.");
     }
     // One after the other, so that the first missing file is the one named.
     CCsvLeser kurseDatei = ladeDatei(ordner, "Kurse.txt");

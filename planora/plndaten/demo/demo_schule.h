@@ -7,10 +7,11 @@ class CPLN_Daten;
 class CPLN_O_Kurs;
 
 inline constexpr int kDemoSchuelerJeJahrgang = 110;
-// Bounds of the cohort size. A subject holds at most ten courses of a kind, so from about
-// 250 students per cohort the courses of the required subjects grow beyond 25 students.
+// Bounds of the cohort size. A subject holds at most ten courses of a kind, so the courses of
+// the required subjects grow with the cohort: about 25 students at 250, 29 at 300, 34 at 350
+// and 186 at 2000. Above 300 the school would no longer look like a real one.
 inline constexpr int kDemoSchuelerMin = 1;
-inline constexpr int kDemoSchuelerMax = 2000;
+inline constexpr int kDemoSchuelerMax = 300;
 
 // Fills empty planning data with a demo school for the school year 2024/2025: subjects of
 // both cohorts, teachers, courses, rails with most courses placed (a few GK courses left for

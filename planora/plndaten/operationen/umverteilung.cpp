@@ -125,6 +125,7 @@ void CPLN_Umverteilung::verteilungsArbeiter(CAbbruchDialog* dialog) {
     m_daten.sichereAlleKurse();
     const std::unique_ptr<CUmverteiler> verteiler = bereiteVerteilungVor(m_daten, nullptr);
     m_daten.kollisionGefunden = 0;
+    m_daten.verteilteKollegiaten = 0;
 
     if (m_daten.abbruch == 0 && m_daten.tauschModus() != kTauschVerschieben) {
         for (CPLN_O_Kollegiat* kollegiat : m_daten.kollegiaten().saetze<CPLN_O_Kollegiat>()) {
@@ -138,6 +139,7 @@ void CPLN_Umverteilung::verteilungsArbeiter(CAbbruchDialog* dialog) {
                 m_daten.kollisionGefunden = 1;
                 break;
             }
+            ++m_daten.verteilteKollegiaten;
         }
     }
     const bool gescheitert = m_daten.abbruch != 0 || m_daten.kollisionGefunden != 0;

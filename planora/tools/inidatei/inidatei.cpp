@@ -25,19 +25,24 @@ CINIDatei::~CINIDatei() {
 }
 
 void CINIDatei::laden(const std::string& pfad) {
+    ladeDatei(pfad.empty() ? std::filesystem::path() : zeichensatz::dateiPfad(pfad));
     m_pfad = pfad;
-    liesDatei(pfad);
+}
+
+void CINIDatei::ladeDatei(const std::filesystem::path& datei) {
+    m_pfad = zeichensatz::ausDateiPfad(datei);
+    liesDatei(datei);
     const std::string zweite = zielDatei();
     if (!zweite.empty()) {
-        liesDatei(zweite);
+        liesDatei(zeichensatz::dateiPfad(zweite));
     }
 }
 
-bool CINIDatei::liesDatei(const std::string& pfad) {
+bool CINIDatei::liesDatei(const std::filesystem::path& pfad) {
     if (pfad.empty()) {
         return false;
     }
-    std::ifstream datei(zeichensatz::dateiPfad(pfad), std::ios::binary);
+    std::ifstream datei(pfad, std::ios::binary);
     if (!datei.is_open()) {
         return false;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,9 @@ public:
     // Remembers the path and reads the file if it exists; then, when INIDATEI names a file
     // that exists, reads that file into the same store as well.
     void laden(const std::string& pfad);
+    // The same for a file-system path (every character the system allows); pfad() is then its
+    // Windows-1252 text.
+    void ladeDatei(const std::filesystem::path& datei);
     const std::string& pfad() const { return m_pfad; }
 
     std::string text(std::string_view sektion, std::string_view schluessel,
@@ -47,7 +51,7 @@ public:
 private:
     // Reads one file into the store (entries are merged by section and key). False when the
     // file cannot be opened.
-    bool liesDatei(const std::string& pfad);
+    bool liesDatei(const std::filesystem::path& datei);
 
     CINIDaten m_daten;
     std::string m_pfad;

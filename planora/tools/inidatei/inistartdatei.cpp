@@ -2,7 +2,15 @@
 
 #include <string_view>
 
+#include "blockdb/zeichensatz.h"
+
 namespace {
+
+#ifdef _WIN32
+constexpr bool kWindowsForm = true;
+#else
+constexpr bool kWindowsForm = false;
+#endif
 
 std::string ohneAnfuehrungszeichen(std::string_view text) {
     if (!text.empty() && text.front() == '"') {
@@ -14,11 +22,33 @@ std::string ohneAnfuehrungszeichen(std::string_view text) {
     return std::string(text);
 }
 
-bool istIniOption(std::string_view argument) {
+bool istWindowsOption(std::string_view argument) {
     return argument.size() >= 2 && argument[0] == '/' && (argument[1] == 'i' || argument[1] == 'I');
 }
 
 }  // namespace
+
+std::optional<std::string> CINIStartDatei::iniOption(const std::vector<std::string>& argumente, bool windowsForm) {
+    for (size_t i = 1; i < argumente.size(); ++i) {
+        const std::string_view argument = argumente[i];
+        if (windowsForm) {
+            if (istWindowsOption(argument)) {
+                return ohneAnfuehrungszeichen(argument.substr(2));
+            }
+            continue;
+        }
+        if (argument == "-i" || argument == "--ini") {
+            return i + 1 < argumente.size() ? argumente[i + 1] : std::string();
+        }
+        if (argument.starts_with("--ini=")) {
+            return std::string(argument.substr(6));
+        }
+        if (argument == "--") {
+            break;
+        }
+    }
+    return std::nullopt;
+}
 
 CINIStartDatei::CINIStartDatei(const std::vector<std::string>& argumente) {
     if (!argumente.empty()) {
@@ -34,12 +64,26 @@ CINIStartDatei::CINIStartDatei(const std::vector<std::string>& argumente) {
         m_iniPfad = trenner == std::string::npos
                         ? stamm + ".INI"
                         : m_programmOrdner + programmPfad[trenner] + stamm + ".INI";
+        m_programmOrdnerPfad = m_programmOrdner.empty() ? std::filesystem::path()
+                                                        : zeichensatz::dateiPfad(m_programmOrdner);
     }
-    for (size_t i = 1; i < argumente.size(); ++i) {
-        if (istIniOption(argumente[i])) {
-            m_iniPfad = ohneAnfuehrungszeichen(std::string_view(argumente[i]).substr(2));
-            break;
-        }
+    if (const auto option = iniOption(argumente, kWindowsForm)) {
+        m_iniPfad = *option;
     }
     m_iniDatei.laden(m_iniPfad);
+}
+
+CINIStartDatei::CINIStartDatei(const std::filesystem::path& programmDatei, const std::vector<std::string>& argumente)
+    : m_programmOrdnerPfad(programmDatei.parent_path()) {
+    m_programmOrdner = zeichensatz::ausDateiPfad(m_programmOrdnerPfad);
+    m_programmName = zeichensatz::ausDateiPfad(programmDatei.filename());
+    std::filesystem::path ini = programmDatei;
+    ini.replace_extension(".INI");
+    if (const auto option = iniOption(argumente, kWindowsForm)) {
+        m_iniPfad = *option;
+        m_iniDatei.laden(m_iniPfad);
+    } else if (!programmDatei.empty()) {
+        m_iniPfad = zeichensatz::ausDateiPfad(ini);
+        m_iniDatei.ladeDatei(ini);
+    }
 }

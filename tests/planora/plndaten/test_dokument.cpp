@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include "support/plan.h"
 #include "support/plandump.h"
 #include "tools/global.h"
+#include "tools/inidatei/tclassk.h"
 
 namespace {
 
@@ -41,6 +43,15 @@ protected:
         plan.aufbau.fertig();
     }
     std::string tclassk() const { return dateiInhalt(datei.imOrdner("TCLASSK")); }
+    // Files a save leaves beside its target (temporary files, journals).
+    int nebendateien() const {
+        int anzahl = 0;
+        for (const auto& eintrag : std::filesystem::directory_iterator(datei.imOrdner(""))) {
+            const std::string name = eintrag.path().filename().string();
+            anzahl += name.ends_with(".tmp") || name.ends_with("-journal") ? 1 : 0;
+        }
+        return anzahl;
+    }
 
     TestBlockDatei datei{"QUELLE.MDB"};
     TestPlan plan;
@@ -54,7 +65,7 @@ TEST_F(Dokument, SpeichernOhneDateiLegtEineAnUndSchreibtTclassk) {
     EXPECT_EQ(plan.meldungen().back(), "Datenpfad für Block: " + ziel);
     EXPECT_EQ(tclassk(), ziel);
     EXPECT_EQ(plan.daten.pfad, ziel);
-    EXPECT_FALSE(std::filesystem::exists(ziel + ".speichern"));
+    EXPECT_EQ(nebendateien(), 0);
 
     TestPlan gelesen;
     CPLN_Dokument(gelesen.daten, datei.imOrdner("")).oeffne(ziel);
@@ -94,7 +105,7 @@ TEST_F(Dokument, FehlgeschlagenesSpeichernLaesstDasZielUnveraendert) {
     plan.daten.pfad.clear();                      // force the way through a working copy
     EXPECT_FALSE(dokument.speichere(ziel));
     EXPECT_EQ(dateiInhalt(ziel), vorher);
-    EXPECT_FALSE(std::filesystem::exists(ziel + ".speichern"));
+    EXPECT_EQ(nebendateien(), 0);
     EXPECT_FALSE(std::filesystem::exists(datei.imOrdner("TCLASSK")));
     EXPECT_EQ(plan.meldungen().back(), "Probleme beim Schreiben der Lehrerdaten");
     EXPECT_EQ(box.texte.size(), 1u);
@@ -123,6 +134,78 @@ TEST(GleicherPfad, GrossUndKleinschreibung) {
     EXPECT_FALSE(gleicherPfad("/a/plan.mdb", "/a/plan2.mdb"));
     // Two names that differ in case are one file only where the file system says so.
     EXPECT_FALSE(gleicherPfad("/gibt/es/nicht.mdb", "/GIBT/ES/NICHT.MDB"));
+}
+
+TEST_F(Dokument, SpeichernUeberEinenVerweisSchreibtInSeinZiel) {
+    const std::string echt = datei.imOrdner("ECHT.MDB");
+    ASSERT_TRUE(dokument.speichere(echt));
+    const std::string vorher = dateiInhalt(echt);
+    std::filesystem::create_symlink("ECHT.MDB", datei.imOrdner("VERWEIS.MDB"));
+    plan.aufbau.lehrer("NE", "Neumann");
+    plan.daten.pfad.clear();  // through a new file, not in place
+    ASSERT_TRUE(dokument.speichere(datei.imOrdner("VERWEIS.MDB")));
+    EXPECT_TRUE(std::filesystem::is_symlink(datei.imOrdner("VERWEIS.MDB")));
+    EXPECT_NE(dateiInhalt(echt), vorher);
+    TestPlan gelesen;
+    CPLN_Dokument(gelesen.daten, datei.imOrdner("")).oeffne(echt);
+    EXPECT_EQ(planAlsText(gelesen.daten), planAlsText(plan.daten));
+}
+
+TEST_F(Dokument, ZielDasKeineDateiIstWirdAbgelehnt) {
+    std::filesystem::create_directory(datei.imOrdner("ORDNER.MDB"));
+    ASSERT_EQ(::mkfifo(datei.imOrdner("FIFO.MDB").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/null", datei.imOrdner("GERAET.MDB"));
+    for (const char* name : {"ORDNER.MDB", "FIFO.MDB", "GERAET.MDB", "fehlt/X.MDB"}) {
+        SCOPED_TRACE(name);
+        box.texte.clear();
+        EXPECT_FALSE(dokument.speichere(datei.imOrdner(name)));
+        EXPECT_EQ(dokument.fehlschlag().art, CPLN_Dokument::Fehlschlag::Art::Ziel);
+        ASSERT_EQ(box.texte.size(), 1u);
+        EXPECT_EQ(plan.meldungen().back(), "Nicht gespeichert: " + box.texte.front());
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(datei.imOrdner("ORDNER.MDB")));
+    EXPECT_TRUE(std::filesystem::is_fifo(datei.imOrdner("FIFO.MDB")));
+    EXPECT_TRUE(std::filesystem::is_symlink(datei.imOrdner("GERAET.MDB")));
+    EXPECT_EQ(nebendateien(), 0);
+    EXPECT_FALSE(std::filesystem::exists(datei.imOrdner("TCLASSK")));
+}
+
+TEST_F(Dokument, ErsetztesZielBehaeltSeineRechte) {
+    const std::string ziel = datei.imOrdner("ZIEL.MDB");
+    ASSERT_TRUE(dokument.speichere(ziel));
+    std::filesystem::permissions(ziel, std::filesystem::perms(0640));
+    plan.daten.pfad.clear();  // save from memory again: a new file made and renamed over it
+    ASSERT_TRUE(dokument.speichere(ziel));
+    EXPECT_EQ(std::filesystem::status(ziel).permissions(), std::filesystem::perms(0640));
+}
+
+TEST_F(Dokument, VorhandeneDateiBleibtWennSieBleibenSoll) {
+    const std::string ziel = datei.imOrdner("ZIEL.MDB");
+    std::ofstream(ziel) << "eine Datei des Benutzers";
+    EXPECT_FALSE(dokument.speichereDatei(ziel, CPLN_Dokument::Vorhandene::Behalten));
+    EXPECT_EQ(dokument.fehlschlag().art, CPLN_Dokument::Fehlschlag::Art::Vorhanden);
+    EXPECT_EQ(dateiInhalt(ziel), "eine Datei des Benutzers");
+    EXPECT_EQ(nebendateien(), 0);
+    // The open file itself is always written in place.
+    ASSERT_TRUE(dokument.speichere(datei.imOrdner("OFFEN.MDB")));
+    EXPECT_TRUE(dokument.speichereDatei(datei.imOrdner("OFFEN.MDB"), CPLN_Dokument::Vorhandene::Behalten));
+}
+
+TEST_F(Dokument, TclasskHaeltDenVollenPfadAuchMitFremdenZeichen) {
+    const std::filesystem::path ordner = std::filesystem::path(datei.imOrdner("")) / std::filesystem::path(u8"Pl\u00e4ne \u4e2d\u56fd");
+    std::filesystem::create_directory(ordner);
+    const std::filesystem::path vorher = std::filesystem::current_path();
+    std::filesystem::current_path(ordner);
+    const bool gespeichert = dokument.speichereDatei(u8"\u03a9mega.MDB");
+    std::filesystem::current_path(vorher);
+    ASSERT_TRUE(gespeichert);
+    EXPECT_TRUE(std::filesystem::is_regular_file(ordner / std::filesystem::path(u8"\u03a9mega.MDB")));
+    EXPECT_EQ(tclassk::lesePfad(datei.imOrdner("")), ordner / std::filesystem::path(u8"\u03a9mega.MDB"));
+
+    TestPlan gelesen;
+    CPLN_Dokument(gelesen.daten, datei.imOrdner("")).oeffneDatei(ordner / std::filesystem::path(u8"\u03a9mega.MDB"));
+    EXPECT_EQ(gelesen.daten.leseErgebnis, 1);
+    EXPECT_EQ(planAlsText(gelesen.daten), planAlsText(plan.daten));
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -341,6 +344,38 @@ TEST_F(MitLayout, SchliessenSchliesstDieDatensatzgruppen) {
     EXPECT_FALSE(verwaist.istOffen());
     EXPECT_EQ(fehlerVon([&] { verwaist.oeffne(Art::Tabelle, "lehrer"); }).first,
               blockdb::kFehlerObjektUngueltig);
+}
+
+// A writer killed in the middle of a change (kill -9, a power cut) leaves its journal beside
+// the file. The next reader rolls the change back, also when it only wants to read.
+TEST_F(MitLayout, JournalEinesGetoetetenSchreibersWirdZurueckgenommen) {
+    m_datenbank.schliesse();
+    const pid_t kind = ::fork();
+    ASSERT_NE(kind, -1);
+    if (kind == 0) {
+        Datenbank schreiber;
+        schreiber.oeffne(pfad(), false, false);
+        schreiber.beginneTransaktion();
+        // A small cache makes the engine write changed pages into the file before the end.
+        const char* const sql =
+            "PRAGMA cache_size = 10; DELETE FROM lehrer; CREATE TABLE ballast(x); "
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+            "INSERT INTO ballast SELECT hex(randomblob(100)) FROM n;";
+        if (sqlite3_exec(schreiber.handle(), sql, nullptr, nullptr, nullptr) == SQLITE_OK) {
+            ::raise(SIGKILL);
+        }
+        ::_exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer did not get as far as the kill";
+    ASSERT_TRUE(std::filesystem::exists(pfad() + "-journal"));
+
+    Datenbank leser;
+    leser.oeffne(pfad(), false, true);
+    EXPECT_EQ(spalte(leser, "lehrer", "LE_BEZ"), (std::vector<std::string>{"Maier", "Huber"}));
+    EXPECT_FALSE(leser.hatTabelle("ballast"));
+    EXPECT_FALSE(std::filesystem::exists(pfad() + "-journal"));
 }
 
 }  // namespace

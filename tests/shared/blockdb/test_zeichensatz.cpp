@@ -58,4 +58,16 @@ TEST(Zeichensatz, UmschriftNachDenNaechstenBuchstaben) {
     }
 }
 
+TEST(Zeichensatz, PfadInDateienDesDatenaustauschs) {
+    // UTF-8 bytes, as the system names files; the literals of this file are Windows-1252.
+    const std::string chinesisch = "/daten/demo \xe4\xb8\xad\xe5\x9b\xbd.MDB";
+    const std::filesystem::path pfad(chinesisch);
+    EXPECT_EQ(zeichensatz::pfadAlsDateiText(pfad), chinesisch);
+    EXPECT_EQ(zeichensatz::pfadAusDateiText(zeichensatz::pfadAlsDateiText(pfad)), pfad);
+    // Files written as Windows-1252 text by older versions still name the same file.
+    EXPECT_EQ(zeichensatz::pfadAusDateiText("/daten/K\xfcrse.MDB"), std::filesystem::path("/daten/K\xc3\xbcrse.MDB"));
+    EXPECT_TRUE(zeichensatz::istUtf8(chinesisch));
+    EXPECT_FALSE(zeichensatz::istUtf8("K\xfcrse"));
+}
+
 }  // namespace

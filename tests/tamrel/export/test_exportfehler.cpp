@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <functional>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "blockdb/datenbank.h"
+#include "blockdb/systemfehler.h"
 #include "blockdb/zeichensatz.h"
 #include "exportschule.h"
 #include "support/fallname.h"
@@ -31,7 +31,6 @@ struct FehlerFall {
     int systemFehler;             // the cause is this system error's text, or
     std::string ursacheTeil;      // (systemFehler 0) the engine's cause contains this
     std::vector<std::string> dateiFehlerBoxen;  // file error boxes, each the file's name + text
-    std::vector<std::string> neueDateien;       // files replaced before the failure
 };
 
 void PrintTo(const FehlerFall& fall, std::ostream* aus) { *aus << fall.name; }
@@ -40,8 +39,9 @@ void schreibschutz(const fs::path& datei) { fs::permissions(datei, fs::perms::ow
 
 class ExportFehler : public ::testing::TestWithParam<FehlerFall> {};
 
-// Every failure stops the export with the two known lines and the real cause; a file that was
-// not finished keeps its old content and no temporary file is left.
+// Every failure stops the export with the two known lines and the real cause; all four files
+// keep their old content (the administration program reads them as one set) and no temporary
+// file is left.
 TEST_P(ExportFehler, NenntDieUrsacheUndLaesstKeineHalbenDateien) {
     const FehlerFall& fall = GetParam();
     TestBlockDatei datei;
@@ -69,7 +69,7 @@ TEST_P(ExportFehler, NenntDieUrsacheUndLaesstKeineHalbenDateien) {
         fall.fehlerDatei == "DB" ? datei.pfad() : ordner.string() + "/" + fall.fehlerDatei;
     ASSERT_EQ(fehlerDatei, erwarteteDatei);
     if (fall.systemFehler != 0) {
-        EXPECT_EQ(ursache, zeichensatz::utf8NachCp1252(std::generic_category().message(fall.systemFehler)));
+        EXPECT_EQ(ursache, blockdb::systemFehlerText(fall.systemFehler));
     } else {
         EXPECT_NE(ursache.find(fall.ursacheTeil), std::string::npos) << ursache;
     }
@@ -81,13 +81,11 @@ TEST_P(ExportFehler, NenntDieUrsacheUndLaesstKeineHalbenDateien) {
     }
     EXPECT_EQ(dialoge.dateiFehlerTexte, boxen);
 
-    const fs::path erwartet = erwartetOrdner("kursphase_2024");
     for (const char* name : CMeratExport::kDateiNamen) {
-        const bool neu = std::find(fall.neueDateien.begin(), fall.neueDateien.end(), name) != fall.neueDateien.end();
-        EXPECT_EQ(dateiInhalt(ziel / name), neu ? dateiInhalt(erwartet / name) : kAlt) << name;
+        EXPECT_EQ(dateiInhalt(ziel / name), kAlt) << name;
     }
     for (const auto& eintrag : fs::recursive_directory_iterator(ziel)) {
-        EXPECT_NE(eintrag.path().extension(), ".tmp") << eintrag.path();
+        EXPECT_TRUE(eintrag.path().extension() != ".tmp" && eintrag.path().extension() != ".alt") << eintrag.path();
     }
 }
 
@@ -95,28 +93,27 @@ INSTANTIATE_TEST_SUITE_P(
     Export, ExportFehler,
     ::testing::Values(
         FehlerFall{"Zielordner fehlt", [](TestBlockDatei&, const fs::path&) {}, "fehlt", "MERAT.KO", ENOENT, "",
-                   {"MERAT.KO: Pfad nicht gefunden!"}, {}},
+                   {"MERAT.KO: Pfad nicht gefunden!"}},
         FehlerFall{"Zielordner ist eine Datei", [](TestBlockDatei&, const fs::path& ziel) {
                        schreibeDatei(ziel / "datei", "x");
                    },
-                   "datei", "MERAT.KO", ENOTDIR, "", {"MERAT.KO: Pfad nicht gefunden!"}, {}},
+                   "datei", "MERAT.KO", ENOTDIR, "", {"MERAT.KO: Pfad nicht gefunden!"}},
         FehlerFall{"MERAT.KO schreibgeschuetzt",
                    [](TestBlockDatei&, const fs::path& ziel) { schreibschutz(ziel / "MERAT.KO"); }, "", "MERAT.KO",
-                   EACCES, "", {"MERAT.KO: Pfad/Datei-Zugriffsfehler!\r\nNur zum Lesen gesetzt!"}, {}},
+                   EACCES, "", {"MERAT.KO: Pfad/Datei-Zugriffsfehler!\r\nNur zum Lesen gesetzt!"}},
         FehlerFall{"MERAT.BL schreibgeschuetzt",
                    [](TestBlockDatei&, const fs::path& ziel) { schreibschutz(ziel / "MERAT.BL"); }, "", "MERAT.BL",
-                   EACCES, "", {"MERAT.BL: Pfad/Datei-Zugriffsfehler!\r\nNur zum Lesen gesetzt!"},
-                   {"MERAT.KO", "MERAT.GK"}},
+                   EACCES, "", {"MERAT.BL: Pfad/Datei-Zugriffsfehler!\r\nNur zum Lesen gesetzt!"}},
         FehlerFall{"Tabelle ckkurs fehlt",
                    [](TestBlockDatei& datei, const fs::path&) {
                        blockdb::Datenbank datenbank;
                        datenbank.oeffne(datei.pfad(), false, false);
                        datenbank.loescheTabelle("ckkurs");
                    },
-                   "", "DB", 0, "(3078)", {}, {"MERAT.KO", "MERAT.GK", "MERAT.BL"}},
+                   "", "DB", 0, "(3078)", {}},
         FehlerFall{"keine Block-Datenbank",
                    [](TestBlockDatei& datei, const fs::path&) { schreibeDatei(datei.pfad(), "kein Datenbankinhalt"); },
-                   "", "DB", 0, "(3343)", {}, {}}),
+                   "", "DB", 0, "(3343)", {}}),
     FallName{});
 
 TEST(ExportFehler, WiederholenNachDemBehebenSchreibtAlles) {

@@ -107,4 +107,19 @@ TEST(MeratExport, KursphasenMitKollegiatenAusBeidenJahrgaengen) {
     }
 }
 
+// Folders may hold letters Windows-1252 does not have ("Ordner_ş"); the path reaches the
+// system as it is.
+TEST(MeratExport, OrdnerMitZeichenAusserhalbVonWindows1252) {
+    TestBlockDatei datei;
+    baueExportSchule(datei);
+    const fs::path ziel = fs::path(datei.imOrdner("")) / fs::path(u8"Ordner_\u015f");
+    fs::create_directories(ziel);
+    TestDialoge dialoge;
+    const CMeratExport merat(fs::path(datei.pfad()), "2024/2025", "000042");
+    EXPECT_EQ(merat.exportiereInOrdner("2024", ziel, dialoge).kollegiaten, 2);
+    for (const char* name : CMeratExport::kDateiNamen) {
+        EXPECT_TRUE(fs::is_regular_file(ziel / name)) << name;
+    }
+}
+
 }  // namespace

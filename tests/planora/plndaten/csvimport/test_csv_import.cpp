@@ -539,9 +539,24 @@ TEST_F(CsvImport, LehrerkuerzelNurInGrossUndKleinVerschieden) {
     EXPECT_EQ(gelesen.daten.lehrer().anzahl(), 3);
 }
 
-TEST(CsvImportOrdner, FehlenderOrdner) {
-    TestPlan plan;
-    EXPECT_THROW(CCsvImport(plan.daten).importiere("/gibt/es/nicht", "2024/2025"), CCsvFehler);
+TEST(CsvImportOrdner, FehlenderOrdnerUndDateiStattOrdner) {
+    TestBlockDatei ordner;
+    std::ofstream(ordner.imOrdner("Kurse.txt")) << kKurse;
+    struct Fall {
+        std::string ordner;
+        std::string meldung;
+    };
+    for (const Fall& fall : {Fall{"/gibt/es/nicht", "Den Ordner /gibt/es/nicht gibt es nicht."},
+                             Fall{ordner.imOrdner("Kurse.txt"),
+                                  ordner.imOrdner("Kurse.txt") + " ist eine Datei; gemeint ist der Ordner der Ausgabe."}}) {
+        TestPlan plan;
+        try {
+            CCsvImport(plan.daten).importiere(fall.ordner, "2024/2025");
+            ADD_FAILURE() << fall.ordner;
+        } catch (const CCsvFehler& fehler) {
+            EXPECT_EQ(std::string(fehler.what()), fall.meldung);
+        }
+    }
 }
 
 }  // namespace

@@ -192,6 +192,17 @@ INSTANTIATE_TEST_SUITE_P(
                       GroessenFall{"mittel", 3, 60, 60}),
     FallName());
 
+// The largest school the generator makes still has courses a school would teach.
+TEST(DemoSchuleGroesse, GroessteSchuleHatKurseRealistischerGroesse) {
+    std::unique_ptr<DemoPlan> plan = erzeuge(3, 100000);
+    EXPECT_EQ(plan->daten.anzahlKollegiaten(kJahrgang12), kDemoSchuelerMax);
+    int groesster = 0;
+    for (const CPLN_O_Kurs* kurs : plan->kurse()) {
+        groesster = std::max(groesster, kurs->teilnehmer());
+    }
+    EXPECT_LE(groesster, 30);
+}
+
 // Checks of a finished plan of the default size, for several seeds.
 class DemoSchulePlan : public ::testing::TestWithParam<std::uint32_t> {
 protected:

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +11,7 @@
 #include "tools/inidatei/formatdaten.h"
 #include "tools/inidatei/inistartdatei.h"
 #include "tools/inidatei/inizugriff.h"
+#include "tools/programmdatei.h"
 
 namespace {
 
@@ -65,22 +69,88 @@ INSTANTIATE_TEST_SUITE_P(
                  "C:/Prog\\bin/PLANORA.INI"},
         PfadFall{"Wurzelordner", {"/planora"}, "", "planora", "/planora.INI"},
         PfadFall{"nur Dateiname", {"PLANORA.EXE"}, "", "PLANORA.EXE", "PLANORA.INI"},
+        PfadFall{
+            "Option nur nach dem Programm", {"/iPLANORA.EXE"}, "", "iPLANORA.EXE", "/iPLANORA.INI"},
+        PfadFall{"keine Argumente", {}, "", "", ""}),
+    FallName());
+
+// The settings option in the form of the system the tests run on.
+std::vector<PfadFall> optionsFaelle() {
+#ifdef _WIN32
+    return {
         PfadFall{"Option i",
                  {"C:\\Prog\\PLANORA.EXE", "D:\\plan.mdb", "/iD:\\Ini\\mein.ini"},
                  "C:\\Prog",
                  "PLANORA.EXE",
                  "D:\\Ini\\mein.ini"},
-        PfadFall{"Option I gross, erste gilt",
-                 {"C:\\Prog\\PLANORA.EXE", "/IX.INI", "/iY.INI"},
+    };
+#else
+    return {
+        PfadFall{"Option i",
+                 {"C:\\Prog\\PLANORA.EXE", "D:\\plan.mdb", "-i", "D:\\Ini\\mein.ini"},
                  "C:\\Prog",
                  "PLANORA.EXE",
-                 "X.INI"},
-        PfadFall{
-            "Option i ohne Pfad", {"C:\\Prog\\PLANORA.EXE", "/i"}, "C:\\Prog", "PLANORA.EXE", ""},
-        PfadFall{
-            "Option nur nach dem Programm", {"/iPLANORA.EXE"}, "", "iPLANORA.EXE", "/iPLANORA.INI"},
-        PfadFall{"keine Argumente", {}, "", "", ""}),
+                 "D:\\Ini\\mein.ini"},
+        PfadFall{"absoluter Pfad ist keine Option",
+                 {"/opt/planora/planora", "/import/plan.mdb"},
+                 "/opt/planora",
+                 "planora",
+                 "/opt/planora/planora.INI"},
+    };
+#endif
+}
+
+INSTANTIATE_TEST_SUITE_P(Optionen, INIStartPfade, ::testing::ValuesIn(optionsFaelle()), FallName());
+
+struct OptionsFall {
+    const char* name;
+    std::vector<std::string> argumente;
+    bool windowsForm;
+    std::optional<std::string> ini;
+};
+
+class INIOption : public ::testing::TestWithParam<OptionsFall> {};
+
+TEST_P(INIOption, EinstellungsdateiAusDenArgumenten) {
+    EXPECT_EQ(CINIStartDatei::iniOption(GetParam().argumente, GetParam().windowsForm), GetParam().ini);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, INIOption,
+    ::testing::Values(
+        OptionsFall{"Windows i", {"P.EXE", "D:\\plan.mdb", "/iD:\\Ini\\mein.ini"}, true, "D:\\Ini\\mein.ini"},
+        OptionsFall{"Windows I gross, erste gilt", {"P.EXE", "/IX.INI", "/iY.INI"}, true, "X.INI"},
+        OptionsFall{"Windows i ohne Pfad", {"P.EXE", "/i"}, true, ""},
+        OptionsFall{"Windows Strich i ist keine Option", {"P.EXE", "-i", "X.INI"}, true, std::nullopt},
+        OptionsFall{"sonst absoluter Pfad ist keine Option", {"planora", "/import/plan.mdb"}, false, std::nullopt},
+        OptionsFall{"sonst Strich i", {"planora", "-i", "/etc/p.ini", "/import/plan.mdb"}, false, "/etc/p.ini"},
+        OptionsFall{"sonst ini", {"planora", "plan.mdb", "--ini", "p.ini"}, false, "p.ini"},
+        OptionsFall{"sonst ini mit Gleich", {"planora", "--ini=p.ini"}, false, "p.ini"},
+        OptionsFall{"sonst Strich i am Ende", {"planora", "-i"}, false, ""},
+        OptionsFall{"sonst nach Doppelstrich nichts mehr", {"planora", "--", "-i", "p.ini"}, false, std::nullopt},
+        OptionsFall{"Programm selbst zaehlt nicht", {"-i", "p.ini"}, false, std::nullopt}),
     FallName());
+
+TEST(INIStartDatei, OrdnerDesProgrammsNichtDesAufrufs) {
+    // A program called by its bare name (found through PATH) knows its file from the system;
+    // the folder may hold letters that Windows-1252 does not have.
+    TempOrdner ordner;
+    const std::filesystem::path programmOrdner = ordner.pfad() / std::filesystem::path(u8"Planora \u4e2d\u56fd");
+    std::filesystem::create_directory(programmOrdner);
+    std::ofstream(programmOrdner / "planora.INI", std::ios::binary) << "[PLN-Format]\r\nFK12=255\r\n";
+    CINIStartDatei start(programmOrdner / "planora", {"planora", "plan.mdb"});
+    EXPECT_EQ(start.programmOrdnerPfad(), programmOrdner);
+    EXPECT_EQ(start.programmName(), "planora");
+    EXPECT_EQ(start.iniDatei().text("[PLN-Format]", "FK12", ""), "255");
+}
+
+#ifdef __linux__
+TEST(INIStartDatei, LaufendesProgrammKommtVomSystem) {
+    const std::filesystem::path programm = laufendesProgramm("anderer-name");
+    EXPECT_TRUE(programm.is_absolute());
+    EXPECT_TRUE(std::filesystem::equivalent(programm, "/proc/self/exe"));
+}
+#endif
 
 TEST(INIStartDatei, LaedtDieDateiNebenDemProgrammUndDieAnzeigewerte) {
     TempOrdner ordner;

@@ -14,9 +14,24 @@ TEST(TClassK, HaeltGenauDenPfadOhneZeilenende) {
                     "C:\\ein\\viel\\laengerer\\alter\\Pfad\\ALT.MDB\r\nzweite Zeile\r\n");
     const std::string pfad = "C:\\Daten\\Kürse 2025.MDB";
     ASSERT_TRUE(tclassk::schreiben(ordner.pfad().string(), pfad));
+#ifdef _WIN32
     EXPECT_EQ(ordner.lies("TCLASSK"), pfad);
+#else
+    EXPECT_EQ(ordner.lies("TCLASSK"), zeichensatz::cp1252NachUtf8(pfad));  // as the system names files
+#endif
     EXPECT_EQ(tclassk::lesen(ordner.pfad().string()), pfad);
     EXPECT_EQ(tclassk::meldung(pfad), "Datenpfad für Block: " + pfad);
+}
+
+TEST(TClassK, PfadMitZeichenAusserhalbVonWindows1252) {
+    TempOrdner ordner;
+    const std::filesystem::path datei = ordner.pfad() / std::filesystem::path(u8"demo \u4e2d\u56fd.MDB");
+    ASSERT_TRUE(tclassk::schreibePfad(ordner.pfad(), datei));
+    EXPECT_EQ(tclassk::lesePfad(ordner.pfad()), datei);
+    // What older versions wrote (Windows-1252 bytes) still names the same file.
+    ordner.schreibe("TCLASSK", "/daten/K\xfcrse.MDB");
+    EXPECT_EQ(tclassk::lesePfad(ordner.pfad()), std::filesystem::path(u8"/daten/K\u00fcrse.MDB"));
+    EXPECT_EQ(tclassk::lesen(ordner.pfad().string()), "/daten/K\xfcrse.MDB");
 }
 
 TEST(TClassK, OrdnerMitUmlautImNamen) {
