@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "blockdb/ersatzdatei.h"
 #include "befehle.h"
 #include "befehlsfehler.h"
 #include "befehlshilfen.h"
@@ -14,6 +15,7 @@
 #include "plndaten/csvimport/csv_fehler.h"
 #include "plndaten/csvimport/csv_import.h"
 #include "plndaten/pln_dokument.h"
+#include "tools/inidatei/tclassk.h"
 #include "sitzung.h"
 #include "tamrel/import/privaterordner.h"
 
@@ -102,11 +104,17 @@ void speichereGeprueft(Sitzung& sitzung, const std::string& zielUtf8, bool ueber
     try {
         Sitzung pruefung;
         pruefung.oeffne(probe);
-    } catch (const Eingabefehler&) {
+    } catch (const Befehlsfehler&) {
         throw Eingabefehler("Die erzeugte Block-Datenbank lässt sich nicht öffnen (Meldungen oben); " + zielUtf8 +
                             " ist nicht geschrieben.");
     }
-    sitzung.speichere(ziel, ueberschreiben);
+    // The verified file itself becomes the target: a second save would write it anew.
+    blockdb::ErsatzDatei ersatz(ziel);
+    ersatz.kopiereVon(probe);
+    ersatz.uebernehmen(ueberschreiben);
+    std::error_code fehler;
+    const fs::path absolut = fs::absolute(ziel, fehler);
+    tclassk::schreibePfad(Sitzung::tclasskOrdner(), fehler ? ziel : absolut);
 }
 
 }  // namespace

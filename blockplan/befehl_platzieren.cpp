@@ -48,7 +48,8 @@ int fuehreAus(const Optionen& optionen) {
     if (kurs.platziertIn(&schiene)) {
         throw Ablehnung("Der Kurs " + optionen.kursName + " liegt schon in der Schiene " + optionen.schienenName + ".");
     }
-    if (von == nullptr) {
+    // A course with no placement has no rail to name in the way out.
+    if (von == nullptr && kurs.anzahlPlatzierungen() > 0) {
         pruefeNochZuSetzen(kurs, optionen.kursName, optionen.auch,
                            "--from " + schienenVon(kurs).front() +
                                " verschiebt ihn, --also setzt ihn zusätzlich in eine weitere Schiene.");

@@ -25,6 +25,11 @@ std::string kennung(int nummer) { return nullGefuellt(nummer, 6); }
 // Empty texts are written as one blank.
 Wert text(const std::string& wert) { return wert.empty() ? std::string(" ") : wert; }
 
+// Fields of a unique index that the administration leaves empty (a teacher's short sign, a
+// rail's name) are written as no value: a blank would make the second such row collide with
+// the first, and the whole save would fail. The reader reads no value as an empty text.
+Wert eindeutigerText(const std::string& wert) { return wert.empty() ? Wert{} : Wert{wert}; }
+
 Wert zahl(long long wert) { return static_cast<std::int64_t>(wert); }
 
 // The tables in the order in which they are emptied.
@@ -249,7 +254,7 @@ void CBLOCK_Schreiben::schreibeLehrer(Datenbank& datenbank) {
     Zeilen zeilen(datenbank, "lehrer");
     for (const CPLN_O_Lehrer* lehrer : m_daten.lehrer().saetze<CPLN_O_Lehrer>()) {
         Datensatzgruppe& zeile = zeilen.neu();
-        zeile.setzeFeld("LE_KUERZ", text(lehrer->kuerzel));
+        zeile.setzeFeld("LE_KUERZ", eindeutigerText(lehrer->kuerzel));
         zeile.setzeFeld("LE_BEZ", text(lehrer->name));
         zeile.setzeFeld("LE_VFP_ID", text(lehrer->lehrerId));
         zeilen.speichere();
@@ -315,7 +320,7 @@ void CBLOCK_Schreiben::schreibeSchienen(Datenbank& datenbank) {
     for (CPLN_O_Schiene* schiene : m_daten.schienen().saetze<CPLN_O_Schiene>()) {
         Datensatzgruppe& zeile = zeilen.neu();
         zeile.setzeFeld("BL_SCHJ", text(schiene->schj));
-        zeile.setzeFeld("BL_BEZ", text(schiene->bez));
+        zeile.setzeFeld("BL_BEZ", eindeutigerText(schiene->bez));
         zeile.setzeFeld("BL_NAME", text(schiene->name));
         zeile.setzeFeld("BL_SORT", zahl(fuehrendeZahl(schiene->sortText)));
         zeile.setzeFeld("BL_STD", zahl(schiene->stunden()));

@@ -26,7 +26,7 @@ protected:
     // Every name in the folder, so that a test sees leftovers.
     std::vector<std::string> namen() const {
         std::vector<std::string> liste;
-        for (const auto& eintrag : fs::directory_iterator(m_ordner)) {
+        for (const auto& eintrag : fs::directory_iterator(m_ordner.pfad())) {
             liste.push_back(eintrag.path().filename().string());
         }
         std::sort(liste.begin(), liste.end());
@@ -57,7 +57,7 @@ TEST_F(Ersatz, NeueDateiErscheintErstBeimUebernehmenMitDenUeblichenRechten) {
         ErsatzDatei neu(pfad("T.MDB"));
         neu.schreibe("neu");
         EXPECT_FALSE(fs::exists(pfad("T.MDB")));
-        EXPECT_EQ(neu.pfad().parent_path(), m_ordner);  // beside the target: one rename
+        EXPECT_EQ(neu.pfad().parent_path(), m_ordner.pfad());  // beside the target: one rename
         neu.uebernehmen();
     }
     EXPECT_EQ(dateiInhalt(pfad("T.MDB")), "neu");
@@ -78,24 +78,24 @@ TEST_F(Ersatz, ErsetztesZielBehaeltSeineRechte) {
 }
 
 TEST_F(Ersatz, VerweisWirdDurchgeschriebenUndBleibtVerweis) {
-    fs::create_directory(m_ordner / "echt");
+    fs::create_directory(m_ordner.pfad() / "echt");
     schreibeDatei(pfad("echt/T.MDB"), "alt");
-    fs::create_symlink("echt/T.MDB", m_ordner / "VERWEIS.MDB");
-    fs::create_symlink("VERWEIS.MDB", m_ordner / "KETTE.MDB");
+    fs::create_symlink("echt/T.MDB", m_ordner.pfad() / "VERWEIS.MDB");
+    fs::create_symlink("VERWEIS.MDB", m_ordner.pfad() / "KETTE.MDB");
     ErsatzDatei neu(pfad("KETTE.MDB"));
-    EXPECT_EQ(neu.pfad().parent_path(), m_ordner / "echt");
+    EXPECT_EQ(neu.pfad().parent_path(), m_ordner.pfad() / "echt");
     neu.schreibe("neu");
     neu.uebernehmen();
-    EXPECT_TRUE(fs::is_symlink(m_ordner / "VERWEIS.MDB"));
-    EXPECT_TRUE(fs::is_symlink(m_ordner / "KETTE.MDB"));
+    EXPECT_TRUE(fs::is_symlink(m_ordner.pfad() / "VERWEIS.MDB"));
+    EXPECT_TRUE(fs::is_symlink(m_ordner.pfad() / "KETTE.MDB"));
     EXPECT_EQ(dateiInhalt(pfad("echt/T.MDB")), "neu");
 }
 
 TEST_F(Ersatz, UngeeigneteZieleWerdenAbgelehntOhneSpur) {
-    fs::create_directory(m_ordner / "ORDNER.MDB");
+    fs::create_directory(m_ordner.pfad() / "ORDNER.MDB");
     ASSERT_EQ(::mkfifo(pfad("FIFO.MDB").c_str(), 0600), 0);
-    fs::create_symlink("/dev/null", m_ordner / "GERAET.MDB");
-    fs::create_symlink("fehlt/X.MDB", m_ordner / "INS_LEERE.MDB");
+    fs::create_symlink("/dev/null", m_ordner.pfad() / "GERAET.MDB");
+    fs::create_symlink("fehlt/X.MDB", m_ordner.pfad() / "INS_LEERE.MDB");
     struct Fall {
         const char* name;
         const char* grund;
@@ -184,7 +184,7 @@ TEST_F(Ersatz, SatzScheitertGanzWennEinZielUnbrauchbarWird) {
         satz.neu(pfad("B"), "neu B");
         satz.neu(pfad("C"), "neu C");
         satz.neu(pfad("D"), "neu D");
-        fs::create_directory(m_ordner / "C");  // C cannot be replaced any more
+        fs::create_directory(m_ordner.pfad() / "C");  // C cannot be replaced any more
         try {
             satz.uebernehmen();
             ADD_FAILURE() << "übernommen";

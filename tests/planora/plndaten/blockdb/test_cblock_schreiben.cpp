@@ -149,6 +149,25 @@ TEST_F(Schreiben, FehlschlagLaesstDieDateiWieSieWar) {
     EXPECT_EQ(tabellen(datei), vorher);
 }
 
+// Teachers without a short sign and rails without a name come from the administration as
+// nulls; saving them must not make them collide in LE_KUERZ_I and BL_SCHJ_BEZ_I.
+TEST_F(Schreiben, LeereEindeutigeFelderKollidierenNicht) {
+    plan.aufbau.lehrer("", "Ohne Kürzel Eins");
+    plan.aufbau.lehrer("", "Ohne Kürzel Zwei");
+    plan.aufbau.schiene("", 2);
+    plan.aufbau.schiene("", 2);
+    ASSERT_EQ(CBLOCK_Schreiben(plan.daten).schreibe(datei.pfad()), 1) << ::testing::PrintToString(plan.meldungen());
+    const auto lehrer = datei.inhalt("lehrer");
+    ASSERT_EQ(lehrer.size(), 3u);
+    EXPECT_EQ(lehrer[1].substr(0, 10), "LE_KUERZ=|");
+
+    TestPlan gelesen;
+    gelesen.daten.leeren();
+    gelesen.daten.pfad = datei.pfad();
+    ASSERT_EQ(CBLOCK_Lesen(gelesen.daten).lese(), 1);
+    EXPECT_EQ(planAlsText(gelesen.daten), planAlsText(plan.daten));
+}
+
 TEST_F(Schreiben, LeererPfad) {
     EXPECT_EQ(CBLOCK_Schreiben(plan.daten).schreibe(""), 0);
     EXPECT_EQ(plan.meldungen(), (std::vector<std::string>{"Leere Datenbankbezeichnung!"}));
