@@ -59,7 +59,7 @@ CHauptDialog::CHauptDialog(CGlobal& global, QWidget* eltern) : QWidget(eltern), 
 
 CHauptDialog::~CHauptDialog() {
     // The records of the plan must not keep cells that go with the board.
-    if (CPLN_Daten* plan = m_global.planungsdaten(1)) {
+    if (CPLN_Daten* plan = m_global.vorhandenePlanungsdaten()) {
         for (CPLN_O_Schiene* schiene : plan->schienen().saetze<CPLN_O_Schiene>()) {
             schiene->loeseZellen();
         }

@@ -41,6 +41,7 @@ CStartBild::CStartBild(QWidget* hauptfenster)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       m_hauptfenster(hauptfenster) {
     setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_QuitOnClose, false);
     setObjectName(QStringLiteral("startbild"));
     setFixedSize(kBreite, kHoehe);
     if (const QScreen* schirm = QGuiApplication::primaryScreen()) {
