@@ -19,8 +19,7 @@ public:
                          int wert);
     int wert() const;
     CNumEdit& feld() { return *m_feld; }
-
-protected:
+    // OK only with a number within the range.
     void accept() override;
 
 private:

@@ -15,6 +15,8 @@ public:
     int stunden() const;
     QLineEdit& nameFeld() { return *m_name; }
     CNumEdit& stundenFeld() { return *m_stunden; }
+    // OK: the hours must be a number from 0 to 6 and the subclass's checks must pass.
+    void accept() override;
 
 protected:
     CSchienenDialog(QWidget* eltern, const QString& titel, const QString& name, int stunden);
@@ -22,7 +24,6 @@ protected:
     void fuegeKnopfHinzu(QWidget* knopf);
     // Further checks of the fields before OK is taken.
     virtual bool pruefeFelder();
-    void accept() override;
 
 private:
     QLineEdit* m_name = nullptr;
