@@ -51,6 +51,9 @@ CMainFrame::CMainFrame() : m_global(std::make_unique<CGlobal>()) {
     m_dokument = std::make_unique<CPlanoraDoc>(*m_global, *m_ansicht, this);
     connect(m_dokument.get(), &CPlanoraDoc::titelGeaendert, this, &CMainFrame::zeigeTitel);
     connect(m_ansicht, &CPlanoraView::zustandGeaendert, this, &CMainFrame::aktualisiereBefehle);
+    connect(m_ansicht, &CPlanoraView::statusMeldung, this, [this](const QString& text) {
+        statusBar()->showMessage(text, 10000);
+    });
 
     baueBefehle();
     baueMenues();

@@ -27,7 +27,7 @@ CPlanoraDoc::~CPlanoraDoc() {
         // A preparation program that is missing or does not start is not the planner's concern.
         programmstart::starte(programmstart::nebenan(QStringLiteral("tamrel")), {});
     }
-    m_global.ansicht = nullptr;
+    m_ansicht.planWirdGeloescht();
     delete m_global.vorhandenePlanungsdaten();
 }
 

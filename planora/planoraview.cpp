@@ -3,6 +3,7 @@
 #include <QThread>
 
 #include "abbruch/abbruchdlg.h"
+#include "automatikbruecke.h"
 #include "automatik/automatikzahldialog.h"
 #include "befehlszustand.h"
 #include "fehler/fehleranzeige.h"
@@ -16,7 +17,7 @@
 #include "hauptdialog/meldungsfeld.h"
 #include "hauptdialog/schiene/fschiene.h"
 #include "hauptdialog/tafelformat.h"
-#include "plndaten/operationen/automatik.h"
+#include "plndaten/operationen/automatiklauf.h"
 #include "plndaten/operationen/umverteilung.h"
 #include "plndaten/operationen/verschieben.h"
 #include "plndaten/pln_daten.h"
@@ -27,8 +28,18 @@
 #include "tools/inidatei/inidatei.h"
 #include "tools/inidatei/inizugriff.h"
 
-CPlanoraView::CPlanoraView(CGlobal& global, QWidget* eltern) : QWidget(eltern), m_global(global) {
+CPlanoraView::CPlanoraView(CGlobal& global, QWidget* eltern)
+    : QWidget(eltern), m_global(global), m_bruecke(new CAutomatikBruecke(this)) {
     m_tafel = new CHauptDialog(global, this);
+    connect(m_bruecke, &CAutomatikBruecke::standGemeldet, this, [this](const CAutomatikStand& stand) {
+        emit statusMeldung(CAutomatikBruecke::text(stand));
+        emit zustandGeaendert();
+    });
+    connect(m_bruecke, &CAutomatikBruecke::beendet, this, [this](bool uebernommen) {
+        emit statusMeldung(uebernommen ? QStringLiteral("Der Vorschlag ist übernommen.")
+                                       : QStringLiteral("Die Automatik ist beendet."));
+        emit zustandGeaendert();
+    });
     m_tafel->setGeometry(rect());
     connect(m_tafel, &CHauptDialog::kursDoppelklick, this, [this](CPLN_O_Kurs* kurs) {
         if (kurs != nullptr) {
@@ -40,9 +51,30 @@ CPlanoraView::CPlanoraView(CGlobal& global, QWidget* eltern) : QWidget(eltern), 
 }
 
 CPlanoraView::~CPlanoraView() {
+    if (m_global.vorhandenePlanungsdaten() != nullptr) {
+        planWirdGeloescht();
+    }
     if (m_global.ansicht == this) {
         m_global.ansicht = nullptr;
     }
+}
+
+CAutomatikLauf& CPlanoraView::automatik() {
+    if (!m_lauf) {
+        m_lauf = std::make_unique<CAutomatikLauf>(daten(), m_bruecke);
+    }
+    return *m_lauf;
+}
+
+void CPlanoraView::planWirdGeloescht() {
+    if (m_global.ansicht == this) {
+        m_global.ansicht = nullptr;
+    }
+    if (m_lauf && m_lauf->aktiv()) {
+        // The search thread must not wait for this thread, which waits for it.
+        m_global.stopp = 1;
+    }
+    m_lauf.reset();
 }
 
 CPLN_Daten& CPlanoraView::daten() { return *m_global.planungsdaten(1); }
@@ -99,7 +131,7 @@ void CPlanoraView::keineVerteilungGefunden() {
         this,
         [this] {
             rueckfrage::hinweis(this, QStringLiteral("Keine gültige Verteilung gefunden"));
-            daten().automatik().beende(false);
+            automatik().beende();
             emit zustandGeaendert();
         },
         Qt::QueuedConnection);
@@ -308,14 +340,14 @@ void CPlanoraView::automatikStarten() {
     }
     m_statusText = qttext::inKern(QStringLiteral("Automatik läuft ."));
     m_zuletztGezeigt = -1;
-    daten().automatik().starte();
+    automatik().starteMitMarkierungen();
 }
 
 void CPlanoraView::auswahlUebernehmen() {
     if (!befehlszustand::erlaubt(Bedingung::Uebernehmbar, daten())) {
         return;
     }
-    daten().automatik().beende(true);
+    automatik().uebernimmAngezeigten();
     schienenUndKurse();
 }
 
@@ -323,7 +355,7 @@ void CPlanoraView::automatikEnde() {
     if (!befehlszustand::erlaubt(Bedingung::AutomatikAktiv, daten())) {
         return;
     }
-    daten().automatik().beende(false);
+    automatik().beende();
     schienenUndKurse();
 }
 
@@ -373,7 +405,7 @@ void CPlanoraView::vorschlagAnzeigen() {
         bereich.anhaengenZeile(m_statusText);
     } else if (angezeigt != m_zuletztGezeigt) {
         m_zuletztGezeigt = angezeigt;
-        plan.automatik().zeigeVorschlag();
+        automatik().zeigeVorschlag(angezeigt);
         m_tafel->schienen().aktualisiere();
     }
     emit zustandGeaendert();

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 #include <mutex>
 #include <string>
 
 #include "befehl.h"
 #include "plndaten/oberflaeche.h"
 
+class CAutomatikBruecke;
+class CAutomatikLauf;
 class CGlobal;
 class CHauptDialog;
 class CPLN_Daten;
@@ -58,6 +61,11 @@ public:
     // What the proposal display does on each progress notice and after each browse command.
     void vorschlagAnzeigen();
     const std::string& statusText() const { return m_statusText; }
+    // The run object of the automatic distribution (made at first use).
+    CAutomatikLauf& automatik();
+    // Before the planning data goes (program end): an active run ends without refreshing the
+    // board and without asking the view anything, and the run object goes.
+    void planWirdGeloescht();
 
     // --- Windows of the editing dialogs and of printing, wired to them where they exist ---
     void kollegiatenAnzeigen();
@@ -82,6 +90,8 @@ public:
 signals:
     // A command or the board changed what the command states read.
     void zustandGeaendert();
+    // A line for the status bar (the progress of the automatic run).
+    void statusMeldung(const QString& text);
 
 protected:
     void resizeEvent(QResizeEvent* ereignis) override;
@@ -95,6 +105,8 @@ private:
 
     CGlobal& m_global;
     CHauptDialog* m_tafel;
+    CAutomatikBruecke* m_bruecke;
+    std::unique_ptr<CAutomatikLauf> m_lauf;
     std::mutex m_anzeigeSperre;  // one proposal display at a time
     std::string m_statusText;    // Windows-1252, like every text of the message area
     int m_zuletztGezeigt = -1;
