@@ -49,8 +49,9 @@ test-tsan: setup
 # Benchmarks: reference form and fast engine side by side, with a table of ratios at the end.
 bench: setup
 	@cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBLOCKPLAN_BENCH=ON > /dev/null
-	@cmake --build $(BUILD) -j $(JOBS) --target planung_bench
+	@cmake --build $(BUILD) -j $(JOBS) --target planung_bench tafel_bench
 	@$(BUILD)/bench/planung_bench $(BENCH_ARGS)
+	@$(BUILD)/bench/tafel_bench $(BENCH_ARGS)
 
 clean:
 	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_TSAN)

@@ -15,7 +15,8 @@ QString CAutomatikBruecke::text(const CAutomatikStand& stand) {
                         ? (stand.vollstaendig ? QStringLiteral("Automatik fertig, alle Platzierungen geprüft")
                                               : QStringLiteral("Automatik angehalten"))
                         : QStringLiteral("Automatik läuft");
-    zeile += QStringLiteral(": %L1 Platzierungen bewertet, %2 Vorschläge").arg(stand.bewertungen).arg(stand.vorschlaege);
+    zeile += QStringLiteral(": %L1 Platzierungen bewertet, %2").arg(stand.bewertungen)
+                 .arg(stand.vorschlaege == 1 ? QStringLiteral("1 Vorschlag") : QStringLiteral("%1 Vorschläge").arg(stand.vorschlaege));
     if (stand.besteKollisionen >= 0) {
         zeile += QStringLiteral(", bester mit %1 Kollisionen, Wert %L2").arg(stand.besteKollisionen).arg(stand.besterWert);
     }

@@ -81,9 +81,7 @@ void CHauptDialog::setzeSchrift(int zehntelPunkte, const QString& name) {
     schrift.setPointSizeF(zehntelPunkte / 10.0);
     m_dimension.schrift = schrift;
     m_dimension.vermesseSchrift();
-    m_stil.schrift = schrift;
-    m_stil.zeichenBreite = std::max(1, m_dimension.zeichenBreite);
-    m_stil.zeichenHoehe = std::max(1, m_dimension.zeichenHoehe);
+    m_stil.setzeSchrift(schrift, std::max(1, m_dimension.zeichenBreite), std::max(1, m_dimension.zeichenHoehe));
     m_stil.setzeFarben(tafelFormat());
     for (QWidget* text : std::initializer_list<QWidget*>{m_kollegiatenIn, m_zaehlerK11, m_zaehlerK12, m_meldungen}) {
         if (text != nullptr) {

@@ -5,6 +5,7 @@
 #include <QString>
 
 class QPainter;
+struct CZellStil;
 
 // The two kinds of field a cell is made of: a flat coloured field with text, and a sunken box
 // (fixed mark, selection). Rectangles are given as the cells' layout names them: left, top,
@@ -12,8 +13,10 @@ class QPainter;
 namespace zellmaler {
 
 QRect feld(int links, int oben, int rechts, int unten);
-void flach(QPainter& maler, const QRect& feld, const QColor& grund, const QString& text,
-           Qt::Alignment ausrichtung = Qt::AlignLeft | Qt::AlignVCenter);
-void vertieft(QPainter& maler, const QRect& feld, const QColor& grund, const QString& text);
+// Texts stand on one line, centred in height; left-aligned or centred. The painter's font is
+// the style's.
+void flach(QPainter& maler, const CZellStil& stil, const QRect& feld, const QColor& grund, const QString& text,
+           bool zentriert = false);
+void vertieft(QPainter& maler, const CZellStil& stil, const QRect& feld, const QColor& grund, const QString& text);
 
 }  // namespace zellmaler

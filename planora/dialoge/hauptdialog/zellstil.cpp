@@ -8,3 +8,10 @@ void CZellStil::setzeFarben(const CFormatDaten& format) {
     normal = farbe::ausWert(format.fkNormal);
     kopf = farbe::ausWert(format.fkKopf);
 }
+
+void CZellStil::setzeSchrift(const QFont& neu, int breite, int hoehe) {
+    schrift = neu;
+    zeichenBreite = breite;
+    zeichenHoehe = hoehe;
+    breiten = std::make_shared<CTextBreiten>(neu);
+}

@@ -2,6 +2,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <memory>
+
+#include "textbreiten.h"
 
 struct CFormatDaten;
 
@@ -11,11 +14,16 @@ struct CZellStil {
     QFont schrift;
     int zeichenBreite = 8;
     int zeichenHoehe = 16;
+    // The widths of the texts in `schrift`; made anew with the font.
+    std::shared_ptr<CTextBreiten> breiten;
     QColor aktiv;
     QColor normal;
     QColor kopf;
     QColor gitter{128, 128, 128};
     QColor markiert{255, 0, 0};
+    // Course marks show only in selection mode.
+    bool auswahlModus = false;
 
     void setzeFarben(const CFormatDaten& format);
+    void setzeSchrift(const QFont& neu, int breite, int hoehe);
 };

@@ -176,7 +176,8 @@ void CFKurse::rolleZuZeile(int erste) {
 }
 
 void CFKurse::paintEvent(QPaintEvent*) {
-    const CZellStil& stil = m_tafel.stil();
+    CZellStil stil = m_tafel.stil();
+    stil.auswahlModus = m_tafel.global().auswahlModus != 0;
     QPainter maler(viewport());
     const QSize groesse = viewport()->size();
     maler.fillRect(QRect(QPoint(0, 0), groesse), stil.normal);

@@ -53,15 +53,14 @@ void CKurseKurs::zeichne(QPainter& maler, const CZellStil& stil) const {
     const int cw = stil.zeichenBreite;
     const int ch = stil.zeichenHoehe;
     const QColor farbe = grund(stil);
-    maler.save();
+    // Cells are painted side by side in one pass: moved there and back, without a clip.
     maler.translate(rechteck().topLeft());
-    maler.setClipRect(QRect(QPoint(0, 0), rechteck().size()));
     maler.fillRect(QRect(QPoint(0, 0), rechteck().size()), farbe);
-    zellmaler::vertieft(maler, fixierFeld(cw, ch), farbe, QString(m_fixierung));
-    zellmaler::flach(maler, nameFeld(cw, ch), farbe, m_name);
-    zellmaler::vertieft(maler, auswahlFeld(cw, ch), m_markiert ? stil.markiert : farbe, QString());
-    zellmaler::vertieft(maler, stundenFeld(cw, ch), farbe, m_restStunden);
-    maler.restore();
+    zellmaler::vertieft(maler, stil, fixierFeld(cw, ch), farbe, QString(m_fixierung));
+    zellmaler::flach(maler, stil, nameFeld(cw, ch), farbe, m_name);
+    zellmaler::vertieft(maler, stil, auswahlFeld(cw, ch), m_markiert && stil.auswahlModus ? stil.markiert : farbe, QString());
+    zellmaler::vertieft(maler, stil, stundenFeld(cw, ch), farbe, m_restStunden);
+    maler.translate(-rechteck().topLeft());
 }
 
 ZellTeil CKurseKurs::teilBei(QPoint lokal, int zeichenBreite, int zeichenHoehe) {

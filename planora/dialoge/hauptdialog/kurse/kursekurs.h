@@ -11,7 +11,7 @@ class CPLN_O_Kurs;
 class QPainter;
 
 // One row of the course pane: the fixed box, the course's name, the selection box (red while
-// the course is marked in selection mode) and the hours still to place.
+// the course is marked and the selection mode is on) and the hours still to place.
 class CKurseKurs : public CTafelZelle, public CKursZelle {
 public:
     CKurseKurs(CZellTafel& tafel, int zeile);

@@ -39,16 +39,15 @@ void CSchKopf::zeichne(QPainter& maler, const CZellStil& stil) const {
     const int cw = stil.zeichenBreite;
     const int ch = stil.zeichenHoehe;
     const QColor farbe = grund(stil);
-    maler.save();
+    // Cells are painted side by side in one pass: moved there and back, without a clip.
     maler.translate(rechteck().topLeft());
-    maler.setClipRect(QRect(QPoint(0, 0), rechteck().size()));
     maler.fillRect(QRect(QPoint(0, 0), rechteck().size()), farbe);
-    zellmaler::flach(maler, nameFeld(cw, ch), farbe, m_name);
-    zellmaler::flach(maler, stundenFeld(cw, ch), farbe, m_stunden, Qt::AlignCenter);
-    zellmaler::flach(maler, teilnehmerFeld(cw, ch), farbe, QString::number(m_teilnehmer));
-    zellmaler::vertieft(maler, auswahlFeld(cw, ch), m_markiert ? stil.markiert : farbe, QString());
-    zellmaler::vertieft(maler, fixierFeld(cw, ch), farbe, QString(m_fixierung));
-    maler.restore();
+    zellmaler::flach(maler, stil, nameFeld(cw, ch), farbe, m_name);
+    zellmaler::flach(maler, stil, stundenFeld(cw, ch), farbe, m_stunden, true);
+    zellmaler::flach(maler, stil, teilnehmerFeld(cw, ch), farbe, QString::number(m_teilnehmer));
+    zellmaler::vertieft(maler, stil, auswahlFeld(cw, ch), m_markiert ? stil.markiert : farbe, QString());
+    zellmaler::vertieft(maler, stil, fixierFeld(cw, ch), farbe, QString(m_fixierung));
+    maler.translate(-rechteck().topLeft());
 }
 
 ZellTeil CSchKopf::teilBei(QPoint lokal, int zeichenBreite, int zeichenHoehe) {

@@ -35,13 +35,12 @@ void CSchKurs::zeichne(QPainter& maler, const CZellStil& stil) const {
     const int cw = stil.zeichenBreite;
     const int ch = stil.zeichenHoehe;
     const QColor farbe = grund(stil);
-    maler.save();
+    // Cells are painted side by side in one pass: moved there and back, without a clip.
     maler.translate(rechteck().topLeft());
-    maler.setClipRect(QRect(QPoint(0, 0), rechteck().size()));
     maler.fillRect(QRect(QPoint(0, 0), rechteck().size()), farbe);
-    zellmaler::vertieft(maler, fixierFeld(cw, ch), farbe, QString(m_fixierung));
-    zellmaler::flach(maler, nameFeld(cw, ch).adjusted(0, 0, rechteck().width() - 6 * cw, 0), farbe, m_name);
-    maler.restore();
+    zellmaler::vertieft(maler, stil, fixierFeld(cw, ch), farbe, QString(m_fixierung));
+    zellmaler::flach(maler, stil, nameFeld(cw, ch).adjusted(0, 0, rechteck().width() - 6 * cw, 0), farbe, m_name);
+    maler.translate(-rechteck().topLeft());
 }
 
 ZellTeil CSchKurs::teilBei(QPoint lokal, int zeichenBreite, int zeichenHoehe) {
