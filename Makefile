@@ -18,8 +18,9 @@ build: setup
 	@cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
+# With a screen: Planora on the demo school. Without one: the walk-through and the pictures.
 run: build
-	@scripts/rundgang.sh $(BUILD)
+	@scripts/starten.sh $(BUILD)
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
