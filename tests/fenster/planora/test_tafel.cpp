@@ -1,6 +1,7 @@
 // The planning board under real mouse input on a small school: placing, moving, taking out,
 // the move check refusing a placement, rail headers, boxes, the rail dialogs and scrolling.
 #include <QLabel>
+#include <QScrollBar>
 #include <QtTest>
 
 #include "hauptdialog/hauptdialog.h"
@@ -15,6 +16,7 @@
 #include "neueschiene/schieneaendern.h"
 #include "planoratest.h"
 #include "planoraview.h"
+#include "plndaten/pln_aufbau.h"
 #include "plndaten/pln_daten.h"
 #include "plndaten/pln_o_belegung.h"
 #include "plndaten/pln_o_kollegiat.h"
@@ -309,6 +311,62 @@ private slots:
         m_programm->daten().autoPhase = kLeerlauf;
         QVERIFY(!m_schule.e1->platziertIn(m_schule.s1));
         QCOMPARE(m_schule.s2->fix, 0);
+    }
+
+    // More rails than columns and more courses in a rail than rows: the scroll bars go over
+    // them, one "Neu" column stays after the last rail, and pinned fixed rails stay in front.
+    void rollen() {
+        PlanoraFenster programm;
+        CPLN_Aufbau aufbau(programm.daten());
+        CPLN_O_Fach& fach = aufbau.fach("D");
+        aufbau.lehrer("KO", "Koehler");
+        std::vector<CPLN_O_Schiene*> schienen;
+        for (int nummer = 1; nummer <= 40; ++nummer) {
+            schienen.push_back(&aufbau.schiene("S" + std::to_string(nummer), 3));
+        }
+        for (int nummer = 1; nummer <= 60; ++nummer) {
+            aufbau.platziere(aufbau.kurs("d" + std::to_string(nummer), fach, "G"), {schienen.front()});
+        }
+        aufbau.fertig();
+        programm.zeigePlan();
+        CFSchiene& pane = programm.schienen();
+        const int spalten = pane.raster().spalten;
+        const int zeilen = pane.raster().zeilen;
+        QVERIFY(spalten < 40 && zeilen < 60);
+        QScrollBar& seitlich = *pane.horizontalScrollBar();
+        QCOMPARE(seitlich.maximum(), 40 - spalten + 2);
+
+        // A click on the right arrow: one rail further.
+        QTest::mouseClick(&seitlich, Qt::LeftButton, {}, QPoint(seitlich.width() - 4, seitlich.height() / 2));
+        QCOMPARE(pane.ersteSchiene(), 2);
+        QCOMPARE(pane.kopf(1).name(), QStringLiteral("S2"));
+        seitlich.triggerAction(QAbstractSlider::SliderToMaximum);
+        QCOMPARE(pane.kopf(spalten - 1).name(), QStringLiteral("S40"));
+        QCOMPARE(pane.kopf(spalten).name(), QStringLiteral("Neu"));
+
+        schienen[9]->fix = 1;  // S10
+        programm.daten().anzeige.fixeSchienenAngeheftet = true;
+        pane.rolleZuSchiene(1);
+        QCOMPARE(pane.kopf(1).name(), QStringLiteral("S10"));
+        QCOMPARE(pane.kopf(2).name(), QStringLiteral("S1"));
+        seitlich.triggerAction(QAbstractSlider::SliderPageStepAdd);
+        QCOMPARE(pane.ersteSchiene(), spalten);
+        QCOMPARE(pane.kopf(1).name(), QStringLiteral("S10"));
+
+        QScrollBar& senkrecht = *pane.verticalScrollBar();
+        QCOMPARE(senkrecht.maximum(), 60 - zeilen + 1);
+        programm.daten().anzeige.fixeSchienenAngeheftet = false;
+        pane.rolleZuSchiene(1);
+        senkrecht.triggerAction(QAbstractSlider::SliderToMaximum);
+        QCOMPARE(pane.kurs(1, zeilen).name(), QStringLiteral("d60"));
+        QCOMPARE(pane.kurs(1, 1).name(), QStringLiteral("d%1").arg(60 - zeilen + 1));
+
+        // A rail header dragged onto the course pane takes only the courses shown out.
+        Antworten antworten;
+        antworten.gibKnopf(QMessageBox::Yes);
+        maus::ziehe(pane.viewport(), maus::mitteSchienenKopf(pane, 1), programm.kurse().viewport(),
+                    maus::mitteKurs(programm.kurse(), 1));
+        QCOMPARE(schienen.front()->kursListe().anzahl(), 60 - zeilen);
     }
 
 private:
