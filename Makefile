@@ -18,7 +18,8 @@ build: setup
 	@cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
-# With a screen: Planora on the demo school. Without one: the walk-through and the pictures.
+# With a display: the walk-through, then Tamrel on the demo school. Without one: the walk-through
+# and the pictures of every window (scripts/starten.sh).
 run: build
 	@scripts/starten.sh $(BUILD)
 

@@ -237,7 +237,7 @@ bool CPLN_Daten::schienenKurzNameExistiert(std::string_view kurzName) {
 }
 
 bool CPLN_Daten::kursNameFrei(std::string_view name) {
-    const std::string gesucht = getrimmt(name).substr(0, 6);
+    const std::string gesucht = ohneLeerzeichen(name).substr(0, 6);
     for (const CPLN_O_Kurs* kurs : m_kurse->saetze<CPLN_O_Kurs>()) {
         if (ohneEndLeer(kurs->bez) == gesucht) {
             return false;
@@ -247,8 +247,8 @@ bool CPLN_Daten::kursNameFrei(std::string_view name) {
 }
 
 bool CPLN_Daten::kollegiatNameFrei(std::string_view famName, std::string_view rufName, bool k12) {
-    const std::string fam = getrimmt(famName);
-    const std::string ruf = getrimmt(rufName);
+    const std::string fam = ohneLeerzeichen(famName);
+    const std::string ruf = ohneLeerzeichen(rufName);
     for (const CPLN_O_Kollegiat* kollegiat : m_kollegiaten->saetze<CPLN_O_Kollegiat>()) {
         if (ohneEndLeer(kollegiat->famName) == fam && ohneEndLeer(kollegiat->rufName) == ruf &&
             kollegiat->k12 == k12) {
