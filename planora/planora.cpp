@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "blockdb/zeichensatz.h"
-#include "fenster/qttext.h"
+#include "fenster/kernpfad.h"
 #include "mainfrm.h"
 #include "planoraview.h"
 #include "tools/global.h"
@@ -28,14 +27,12 @@ bool istDruckOption(const QString& argument) {
            argument.compare(QStringLiteral("/pt"), Qt::CaseInsensitive) == 0;
 }
 
-std::string kernArgument(const QString& argument) { return zeichensatz::ausDateiPfad(qttext::inPfad(argument)); }
-
 }  // namespace
 
 CPlanoraApp::CPlanoraApp(const QStringList& argumente) : m_argumente(argumente) {
-    std::vector<std::string> kern{kernArgument(QCoreApplication::applicationFilePath())};
+    std::vector<std::string> kern{inKernPfad(QCoreApplication::applicationFilePath())};
     for (qsizetype nummer = 1; nummer < argumente.size(); ++nummer) {
-        kern.push_back(kernArgument(argumente[nummer]));
+        kern.push_back(inKernPfad(argumente[nummer]));
     }
     m_einstellungen = std::make_unique<CINIStartDatei>(kern);
     setzeIniStart(m_einstellungen.get());

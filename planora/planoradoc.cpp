@@ -3,21 +3,14 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-#include "blockdb/zeichensatz.h"
+#include "fenster/kernpfad.h"
 #include "fenster/programmstart.h"
-#include "fenster/qttext.h"
 #include "planoraview.h"
 #include "plndaten/pln_daten.h"
 #include "plndaten/pln_dokument.h"
 #include "tools/global.h"
 #include "tools/inidatei/tclassk.h"
 #include "tools/splash/startbild.h"
-
-namespace {
-
-std::string kernPfad(const QString& pfad) { return zeichensatz::ausDateiPfad(qttext::inPfad(pfad)); }
-
-}  // namespace
 
 CPlanoraDoc::CPlanoraDoc(CGlobal& global, CPlanoraView& ansicht, QWidget* hauptfenster)
     : m_global(global), m_ansicht(ansicht), m_hauptfenster(hauptfenster) {}
@@ -32,7 +25,7 @@ CPlanoraDoc::~CPlanoraDoc() {
 }
 
 std::string CPlanoraDoc::tclasskOrdner() {
-    return tclassk::ordner(kernPfad(QCoreApplication::applicationDirPath()));
+    return tclassk::ordner(inKernPfad(QCoreApplication::applicationDirPath()));
 }
 
 bool CPlanoraDoc::oeffne(const QString& pfad) {
@@ -47,7 +40,7 @@ bool CPlanoraDoc::oeffne(const QString& pfad) {
     }
     m_titel = pfad;
     CPLN_Daten& daten = *m_global.planungsdaten(1);
-    CPLN_Dokument(daten, tclasskOrdner()).oeffne(kernPfad(pfad));
+    CPLN_Dokument(daten, tclasskOrdner()).oeffne(inKernPfad(pfad));
     m_geaendert = true;
     m_ansicht.vollAktualisieren();
     m_geladen = false;
@@ -59,7 +52,7 @@ bool CPlanoraDoc::oeffne(const QString& pfad) {
 
 bool CPlanoraDoc::speichere(const QString& pfad) {
     CPLN_Daten& daten = *m_global.planungsdaten(1);
-    const bool gespeichert = CPLN_Dokument(daten, tclasskOrdner()).speichere(kernPfad(pfad));
+    const bool gespeichert = CPLN_Dokument(daten, tclasskOrdner()).speichere(inKernPfad(pfad));
     m_ansicht.meldungenAusListe();
     if (gespeichert) {
         m_pfad = pfad;

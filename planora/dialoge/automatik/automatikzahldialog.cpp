@@ -2,8 +2,10 @@
 
 #include <QGridLayout>
 #include <QLabel>
+
 #include <QPushButton>
 
+#include "okabbrechen.h"
 #include "tools/numedit/numedit.h"
 
 std::unique_ptr<CAutomatikZahlDialog> CAutomatikZahlDialog::kollisionsGrenze(QWidget* eltern, int wert) {
@@ -24,13 +26,7 @@ CAutomatikZahlDialog::CAutomatikZahlDialog(QWidget* eltern, const QString& titel
     m_feld->setObjectName(QStringLiteral("zahl"));
     m_feld->setzeWert(wert);
     m_feld->setFixedWidth(m_feld->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 14);
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("ok"));
-    ok->setDefault(true);
-    auto* abbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
-    abbrechen->setObjectName(QStringLiteral("abbrechen"));
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(abbrechen, &QPushButton::clicked, this, &QDialog::reject);
+    const COkAbbrechen knoepfe = COkAbbrechen::fuer(*this);
 
     auto* raster = new QGridLayout(this);
     raster->addWidget(new QLabel(QStringLiteral("Abbruch bei :"), this), 0, 0, 1, 2);
@@ -38,8 +34,8 @@ CAutomatikZahlDialog::CAutomatikZahlDialog(QWidget* eltern, const QString& titel
     raster->addWidget(new QLabel(einheit, this), 1, 1);
     raster->setColumnStretch(2, 1);
     raster->setColumnMinimumWidth(2, 24);
-    raster->addWidget(ok, 0, 3);
-    raster->addWidget(abbrechen, 1, 3);
+    raster->addWidget(knoepfe.ok, 0, 3);
+    raster->addWidget(knoepfe.abbrechen, 1, 3);
     raster->setRowStretch(2, 1);
     m_feld->setFocus();
     m_feld->selectAll();

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "okabbrechen.h"
+
 namespace {
 
 // The flags in listing order with the texts of their boxes.
@@ -43,17 +45,13 @@ CTestAuswahlDlg::CTestAuswahlDlg(QWidget* eltern, const CTestAuswahl& auswahl) :
         kaesten->addWidget(kasten, nummer % 6, nummer / 6);
         m_kaesten[static_cast<size_t>(nummer)] = kasten;
     }
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setDefault(true);
-    auto* abbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
+    const COkAbbrechen okAbbrechen = COkAbbrechen::fuer(*this);
     m_alles = new QPushButton(QStringLiteral("&Alles"), this);
     m_nichts = new QPushButton(QStringLiteral("&Nichts"), this);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(abbrechen, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_alles, &QPushButton::clicked, this, [this] { setzeAlle(true); });
     connect(m_nichts, &QPushButton::clicked, this, [this] { setzeAlle(false); });
     auto* knoepfe = new QVBoxLayout;
-    for (QPushButton* knopf : {ok, abbrechen, m_alles, m_nichts}) {
+    for (QPushButton* knopf : {okAbbrechen.ok, okAbbrechen.abbrechen, m_alles, m_nichts}) {
         knoepfe->addWidget(knopf);
     }
     knoepfe->addStretch();

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "fenster/qttext.h"
+#include "okabbrechen.h"
 #include "schriftwahl.h"
 #include "tools/color/farbe.h"
 #include "tools/color/farbwahl.h"
@@ -63,11 +64,7 @@ CFormatDialog::CFormatDialog(QWidget* eltern, CFormatDaten& format, CINIDatei* i
     m_schriftGroesse->setFrameShadow(QFrame::Sunken);
     m_schriftGroesse->setAlignment(Qt::AlignCenter);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setDefault(true);
-    auto* abbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(abbrechen, &QPushButton::clicked, this, &QDialog::reject);
+    const COkAbbrechen okAbbrechen = COkAbbrechen::fuer(*this);
 
     auto* raster = new QGridLayout(this);
     raster->setHorizontalSpacing(8);
@@ -90,8 +87,8 @@ CFormatDialog::CFormatDialog(QWidget* eltern, CFormatDaten& format, CINIDatei* i
     raster->setColumnMinimumWidth(3, 16);
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addStretch();
-    knoepfe->addWidget(abbrechen);
-    knoepfe->addWidget(ok);
+    knoepfe->addWidget(okAbbrechen.abbrechen);
+    knoepfe->addWidget(okAbbrechen.ok);
     raster->setRowMinimumHeight(6, 10);
     raster->addLayout(knoepfe, 7, 0, 1, 6);
     zeigeMuster();

@@ -1,5 +1,7 @@
 #include "tafelzelle.h"
 
+#include <QPainter>
+
 #include "zellstil.h"
 
 void CTafelZelle::setzeAktiv(bool aktiv) {
@@ -14,4 +16,12 @@ QColor CTafelZelle::grund(const CZellStil& stil) const {
         return stil.aktiv;
     }
     return m_eintrag.istKopf() ? stil.kopf : stil.normal;
+}
+
+void CTafelZelle::zeichne(QPainter& maler, const CZellStil& stil) const {
+    const QColor farbe = grund(stil);
+    maler.translate(m_rechteck.topLeft());
+    maler.fillRect(QRect(QPoint(0, 0), m_rechteck.size()), farbe);
+    zeichneFelder(maler, stil, farbe);
+    maler.translate(-m_rechteck.topLeft());
 }

@@ -4,6 +4,8 @@
 #include <QRect>
 #include <mutex>
 
+class QPainter;
+
 #include "faktiv.h"
 #include "zelltafel.h"
 
@@ -26,8 +28,13 @@ public:
     void setzeAktiv(bool aktiv);
     // The cell's background: the active colour, else the head or the normal colour.
     QColor grund(const CZellStil& stil) const;
+    // Paints the cell at its place (the pane holds the lock); the cells are painted side by
+    // side in one pass, each moved there and back, without a clip of its own.
+    void zeichne(QPainter& maler, const CZellStil& stil) const;
 
 protected:
+    // The fields of the cell, relative to its top left corner, on its background.
+    virtual void zeichneFelder(QPainter& maler, const CZellStil& stil, const QColor& farbe) const = 0;
     // Changes what the cell shows under the pane's lock, then asks for a repaint.
     template <class Aenderung>
     void aendere(Aenderung aenderung) {

@@ -4,9 +4,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
+#include <QPushButton>
+
+#include "okabbrechen.h"
 #include "tools/numedit/numedit.h"
 
 CSchienenDialog::CSchienenDialog(QWidget* eltern, const QString& titel, const QString& name, int stunden)
@@ -30,17 +32,11 @@ CSchienenDialog::CSchienenDialog(QWidget* eltern, const QString& titel, const QS
     felder->addRow(QStringLiteral("Bezeichnung:"), m_name);
     felder->addRow(QStringLiteral("Stunden:"), m_stunden);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("ok"));
-    ok->setDefault(true);
-    auto* abbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
-    abbrechen->setObjectName(QStringLiteral("abbrechen"));
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(abbrechen, &QPushButton::clicked, this, &QDialog::reject);
+    const COkAbbrechen knoepfe = COkAbbrechen::fuer(*this);
     m_knoepfe = new QHBoxLayout;
     m_knoepfe->addStretch();
-    m_knoepfe->addWidget(abbrechen);
-    m_knoepfe->addWidget(ok);
+    m_knoepfe->addWidget(knoepfe.abbrechen);
+    m_knoepfe->addWidget(knoepfe.ok);
 
     auto* aufbau = new QVBoxLayout(this);
     aufbau->addWidget(ueberschrift);

@@ -2,8 +2,7 @@
 
 #include <QTest>
 
-#include "blockdb/zeichensatz.h"
-#include "fenster/qttext.h"
+#include "fenster/kernpfad.h"
 #include "hauptdialog/hauptdialog.h"
 #include "hauptdialog/kurse/fkurse.h"
 #include "hauptdialog/kurse/kursekurs.h"
@@ -76,13 +75,14 @@ KleineSchule KleineSchule::baue(CPLN_Daten& daten) {
     return schule;
 }
 
+KleineSchuleImFenster::KleineSchuleImFenster() : schule(KleineSchule::baue(programm.daten())) { programm.zeigePlan(); }
+
 QString demoDatei(const QString& ordner, const QString& name, int schuelerJeJahrgang) {
     CGlobal global;
     CPLN_Daten daten(global);
     erzeugeDemoSchule(daten, 1, schuelerJeJahrgang);
     const QString pfad = ordner + QLatin1Char('/') + name;
-    const std::string kernOrdner = zeichensatz::ausDateiPfad(qttext::inPfad(ordner));
-    const bool gespeichert = CPLN_Dokument(daten, kernOrdner).speichere(zeichensatz::ausDateiPfad(qttext::inPfad(pfad)));
+    const bool gespeichert = CPLN_Dokument(daten, inKernPfad(ordner)).speichere(inKernPfad(pfad));
     return gespeichert ? pfad : QString();
 }
 

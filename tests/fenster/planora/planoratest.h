@@ -61,6 +61,13 @@ struct KleineSchule {
     static KleineSchule baue(CPLN_Daten& daten);
 };
 
+// The small school on the board of a main window, for one test.
+struct KleineSchuleImFenster {
+    KleineSchuleImFenster();
+    PlanoraFenster programm;
+    KleineSchule schule;
+};
+
 // The demo school as a Block database in `ordner` (the generator of the planning core).
 QString demoDatei(const QString& ordner, const QString& name, int schuelerJeJahrgang = 110);
 

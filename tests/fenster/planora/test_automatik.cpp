@@ -42,11 +42,11 @@ class TestAutomatik : public QObject {
 
 private slots:
     void init() {
-        m_programm = std::make_unique<PlanoraFenster>();
-        m_schule = KleineSchule::baue(m_programm->daten());
-        m_programm->zeigePlan();
+        m_fenster = std::make_unique<KleineSchuleImFenster>();
+        m_programm = &m_fenster->programm;
+        m_schule = m_fenster->schule;
     }
-    void cleanup() { m_programm.reset(); }
+    void cleanup() { m_fenster.reset(); }
 
     // e1 and the three rails marked: the search finds proposals, the best is shown on the
     // board, the planner browses and takes the one on display over.
@@ -164,7 +164,8 @@ private:
         return 0;
     }
 
-    std::unique_ptr<PlanoraFenster> m_programm;
+    std::unique_ptr<KleineSchuleImFenster> m_fenster;
+    PlanoraFenster* m_programm = nullptr;
     KleineSchule m_schule;
 };
 

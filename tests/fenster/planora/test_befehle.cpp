@@ -52,16 +52,15 @@ class TestBefehle : public QObject {
 
 private slots:
     void init() {
-        m_programm = std::make_unique<PlanoraFenster>();
-        KleineSchule::baue(m_programm->daten());
-        m_programm->zeigePlan();
+        m_fenster = std::make_unique<KleineSchuleImFenster>();
+        m_programm = &m_fenster->programm;
     }
     void cleanup() {
         CPLN_Daten& daten = m_programm->daten();
         daten.autoLaeuft = 0;
         daten.autoPhase = kLeerlauf;
         daten.vorschlaege().zuruecksetzen();
-        m_programm.reset();
+        m_fenster.reset();
     }
 
     void zustaendeJePhase_data() {
@@ -185,7 +184,8 @@ private slots:
     }
 
 private:
-    std::unique_ptr<PlanoraFenster> m_programm;
+    std::unique_ptr<KleineSchuleImFenster> m_fenster;
+    PlanoraFenster* m_programm = nullptr;
 };
 
 QTEST_MAIN(TestBefehle)

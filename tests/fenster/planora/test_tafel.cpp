@@ -54,11 +54,11 @@ class TestTafel : public QObject {
 
 private slots:
     void init() {
-        m_programm = std::make_unique<PlanoraFenster>();
-        m_schule = KleineSchule::baue(m_programm->daten());
-        m_programm->zeigePlan();
+        m_fenster = std::make_unique<KleineSchuleImFenster>();
+        m_programm = &m_fenster->programm;
+        m_schule = m_fenster->schule;
     }
-    void cleanup() { m_programm.reset(); }
+    void cleanup() { m_fenster.reset(); }
 
     void zeigtSchienenKurseUndZaehler() {
         CFSchiene& schienen = m_programm->schienen();
@@ -370,7 +370,8 @@ private slots:
     }
 
 private:
-    std::unique_ptr<PlanoraFenster> m_programm;
+    std::unique_ptr<KleineSchuleImFenster> m_fenster;
+    PlanoraFenster* m_programm = nullptr;
     KleineSchule m_schule;
 };
 

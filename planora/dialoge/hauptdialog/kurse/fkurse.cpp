@@ -1,10 +1,8 @@
 #include "fkurse.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QThread>
 
 #include "fenster/rueckfrage.h"
 #include "hauptdialog/hauptdialog.h"
@@ -16,8 +14,7 @@
 #include "plndaten/pln_o_kurs.h"
 #include "tools/global.h"
 
-CFKurse::CFKurse(CHauptDialog& tafel) : QAbstractScrollArea(&tafel), m_tafel(tafel) {
-    setFrameShape(QFrame::NoFrame);
+CFKurse::CFKurse(CHauptDialog& tafel) : CZellBereich(tafel) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QScrollBar& balken = *verticalScrollBar();
@@ -48,28 +45,10 @@ CFKurse::CFKurse(CHauptDialog& tafel) : QAbstractScrollArea(&tafel), m_tafel(taf
 
 CFKurse::~CFKurse() = default;
 
-CPLN_Daten& CFKurse::daten() { return m_tafel.daten(); }
-
 CKurseKurs& CFKurse::kurs(int zeile) { return *m_kurse.at(static_cast<size_t>(zeile - 1)); }
 
 int CFKurse::benoetigteBreite(int zeichenBreite) const {
     return 7 * zeichenBreite + 2 + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
-}
-
-void CFKurse::zellenGeaendert() {
-    if (QThread::currentThread() == thread()) {
-        viewport()->update();
-        return;
-    }
-    if (!m_neuZeichnenGeplant.exchange(true)) {
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                m_neuZeichnenGeplant = false;
-                viewport()->update();
-            },
-            Qt::QueuedConnection);
-    }
 }
 
 void CFKurse::setzeGeometrie() { platziereZellen(); }
@@ -183,7 +162,7 @@ void CFKurse::paintEvent(QPaintEvent*) {
     maler.fillRect(QRect(QPoint(0, 0), groesse), stil.normal);
     maler.setFont(stil.schrift);
     {
-        std::lock_guard<std::mutex> sperre(m_zellSperre);
+        std::lock_guard<std::mutex> sperre(zellSperre());
         m_kopf->zeichne(maler, stil);
         for (int zeile = 1; zeile <= m_raster.zeilen; ++zeile) {
             kurs(zeile).zeichne(maler, stil);
@@ -205,37 +184,6 @@ CTafelZelle* CFKurse::zelleBei(QPoint punkt) {
         }
     }
     return nullptr;
-}
-
-void CFKurse::mousePressEvent(QMouseEvent* ereignis) {
-    CTafelZelle* zelle = zelleBei(ereignis->position().toPoint());
-    if (zelle == nullptr || ereignis->button() != Qt::LeftButton) {
-        m_tafel.loescheZugQuelle();
-        return;
-    }
-    druecke(*zelle, ereignis->position().toPoint() - zelle->rechteck().topLeft());
-}
-
-void CFKurse::mouseReleaseEvent(QMouseEvent* ereignis) {
-    viewport()->unsetCursor();
-    if (ereignis->button() != Qt::LeftButton) {
-        m_tafel.loescheZugQuelle();
-        return;
-    }
-    m_tafel.loslassen(ereignis->globalPosition().toPoint(), ereignis->modifiers());
-}
-
-void CFKurse::mouseDoubleClickEvent(QMouseEvent* ereignis) {
-    CTafelZelle* zelle = zelleBei(ereignis->position().toPoint());
-    if (zelle != nullptr && ereignis->button() == Qt::LeftButton) {
-        doppelklicke(*zelle);
-    }
-}
-
-void CFKurse::mouseMoveEvent(QMouseEvent* ereignis) {
-    if (ereignis->buttons() & Qt::LeftButton) {
-        m_tafel.zeigeZiehCursor(*viewport(), ereignis->globalPosition().toPoint());
-    }
 }
 
 void CFKurse::aktiviere(CTafelZelle& zelle) {

@@ -13,8 +13,10 @@ public:
     explicit CKurseKopf(CZellTafel& tafel);
 
     void zeige(int anzahl);
-    void zeichne(QPainter& maler, const CZellStil& stil) const;
     int anzahl() const;
+
+protected:
+    void zeichneFelder(QPainter& maler, const CZellStil& stil, const QColor& farbe) const override;
 
 private:
     int m_anzahl = 0;

@@ -23,7 +23,7 @@ QRect stundenFeld(int cw, int ch) {
 
 }  // namespace
 
-CKurseKurs::CKurseKurs(CZellTafel& tafel, int zeile) : CTafelZelle(tafel, CFAktiv{CFAktiv::kKurse, 1, zeile}) {}
+CKurseKurs::CKurseKurs(CZellTafel& tafel, int zeile) : CKursNameZelle(tafel, CFAktiv{CFAktiv::kKurse, 1, zeile}) {}
 
 void CKurseKurs::zeige(char fixierung, int restStunden, std::string_view name, bool markiert) {
     const QString text = qttext::ausKern(name);
@@ -45,22 +45,13 @@ void CKurseKurs::zeigeLeer() {
     });
 }
 
-void CKurseKurs::zeigeFixierung(QChar fixierung) {
-    aendere([&] { m_fixierung = fixierung; });
-}
-
-void CKurseKurs::zeichne(QPainter& maler, const CZellStil& stil) const {
+void CKurseKurs::zeichneFelder(QPainter& maler, const CZellStil& stil, const QColor& farbe) const {
     const int cw = stil.zeichenBreite;
     const int ch = stil.zeichenHoehe;
-    const QColor farbe = grund(stil);
-    // Cells are painted side by side in one pass: moved there and back, without a clip.
-    maler.translate(rechteck().topLeft());
-    maler.fillRect(QRect(QPoint(0, 0), rechteck().size()), farbe);
     zellmaler::vertieft(maler, stil, fixierFeld(cw, ch), farbe, QString(m_fixierung));
     zellmaler::flach(maler, stil, nameFeld(cw, ch), farbe, m_name);
     zellmaler::vertieft(maler, stil, auswahlFeld(cw, ch), m_markiert && stil.auswahlModus ? stil.markiert : farbe, QString());
     zellmaler::vertieft(maler, stil, stundenFeld(cw, ch), farbe, m_restStunden);
-    maler.translate(-rechteck().topLeft());
 }
 
 ZellTeil CKurseKurs::teilBei(QPoint lokal, int zeichenBreite, int zeichenHoehe) {
@@ -73,7 +64,5 @@ ZellTeil CKurseKurs::teilBei(QPoint lokal, int zeichenBreite, int zeichenHoehe) 
     return ZellTeil::Rest;
 }
 
-QString CKurseKurs::name() const { return lies([this] { return m_name; }); }
-QChar CKurseKurs::fixierung() const { return lies([this] { return m_fixierung; }); }
 QString CKurseKurs::restStunden() const { return lies([this] { return m_restStunden; }); }
 bool CKurseKurs::markiert() const { return lies([this] { return m_markiert; }); }

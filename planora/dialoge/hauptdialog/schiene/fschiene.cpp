@@ -1,10 +1,8 @@
 #include "fschiene.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QThread>
 
 #include "fenster/qttext.h"
 #include "fenster/rueckfrage.h"
@@ -27,8 +25,7 @@
 #include "tools/global.h"
 #include "tools/utility.h"
 
-CFSchiene::CFSchiene(CHauptDialog& tafel) : QAbstractScrollArea(&tafel), m_tafel(tafel) {
-    setFrameShape(QFrame::Box);
+CFSchiene::CFSchiene(CHauptDialog& tafel) : CZellBereich(tafel) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     for (QScrollBar* balken : {horizontalScrollBar(), verticalScrollBar()}) {
@@ -61,28 +58,10 @@ CFSchiene::CFSchiene(CHauptDialog& tafel) : QAbstractScrollArea(&tafel), m_tafel
 
 CFSchiene::~CFSchiene() = default;
 
-CPLN_Daten& CFSchiene::daten() { return m_tafel.daten(); }
-
 CSchKopf& CFSchiene::kopf(int spalte) { return *m_koepfe.at(static_cast<size_t>(spalte - 1)); }
 
 CSchKurs& CFSchiene::kurs(int spalte, int zeile) {
     return *m_kurse.at(static_cast<size_t>((spalte - 1) * CSchienenRaster::kMaxZeilen + zeile - 1));
-}
-
-void CFSchiene::zellenGeaendert() {
-    if (QThread::currentThread() == thread()) {
-        viewport()->update();
-        return;
-    }
-    if (!m_neuZeichnenGeplant.exchange(true)) {
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                m_neuZeichnenGeplant = false;
-                viewport()->update();
-            },
-            Qt::QueuedConnection);
-    }
 }
 
 void CFSchiene::setzeGeometrie() { platziereZellen(); }
@@ -252,7 +231,7 @@ void CFSchiene::paintEvent(QPaintEvent*) {
     maler.fillRect(QRect(QPoint(0, 0), groesse), stil.normal);
     maler.setFont(stil.schrift);
     {
-        std::lock_guard<std::mutex> sperre(m_zellSperre);
+        std::lock_guard<std::mutex> sperre(zellSperre());
         for (int spalte = 1; spalte <= m_raster.spalten; ++spalte) {
             kopf(spalte).zeichne(maler, stil);
             for (int zeile = 1; zeile <= m_raster.zeilen; ++zeile) {
@@ -282,37 +261,6 @@ CTafelZelle* CFSchiene::zelleBei(QPoint punkt) {
         }
     }
     return nullptr;
-}
-
-void CFSchiene::mousePressEvent(QMouseEvent* ereignis) {
-    CTafelZelle* zelle = zelleBei(ereignis->position().toPoint());
-    if (zelle == nullptr || ereignis->button() != Qt::LeftButton) {
-        m_tafel.loescheZugQuelle();
-        return;
-    }
-    druecke(*zelle, ereignis->position().toPoint() - zelle->rechteck().topLeft());
-}
-
-void CFSchiene::mouseReleaseEvent(QMouseEvent* ereignis) {
-    viewport()->unsetCursor();
-    if (ereignis->button() != Qt::LeftButton) {
-        m_tafel.loescheZugQuelle();
-        return;
-    }
-    m_tafel.loslassen(ereignis->globalPosition().toPoint(), ereignis->modifiers());
-}
-
-void CFSchiene::mouseDoubleClickEvent(QMouseEvent* ereignis) {
-    CTafelZelle* zelle = zelleBei(ereignis->position().toPoint());
-    if (zelle != nullptr && ereignis->button() == Qt::LeftButton) {
-        doppelklicke(*zelle);
-    }
-}
-
-void CFSchiene::mouseMoveEvent(QMouseEvent* ereignis) {
-    if (ereignis->buttons() & Qt::LeftButton) {
-        m_tafel.zeigeZiehCursor(*viewport(), ereignis->globalPosition().toPoint());
-    }
 }
 
 void CFSchiene::aktiviere(CTafelZelle& zelle) {

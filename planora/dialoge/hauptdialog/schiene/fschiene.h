@@ -1,13 +1,10 @@
 #pragma once
 
-#include <QAbstractScrollArea>
-#include <atomic>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 #include "hauptdialog/faktiv.h"
-#include "hauptdialog/zelltafel.h"
+#include "hauptdialog/zellbereich.h"
 #include "schienenraster.h"
 
 class CHauptDialog;
@@ -26,7 +23,7 @@ class CTafelZelle;
 //
 // The cells are made once for the largest grid and only placed anew when the size or the font
 // changes, so a cell the planning core holds stays valid.
-class CFSchiene : public QAbstractScrollArea, public CZellTafel {
+class CFSchiene : public CZellBereich {
     Q_OBJECT
 public:
     explicit CFSchiene(CHauptDialog& tafel);
@@ -46,8 +43,8 @@ public:
     void nimmSpalteHeraus(int spalte);
     // The drop of the drag source on a cell of this pane.
     void lasseFallen(CTafelZelle& ziel, const CFAktiv& quelle, bool strg);
-    void druecke(CTafelZelle& zelle, QPoint lokal);
-    void doppelklicke(CTafelZelle& zelle);
+    void druecke(CTafelZelle& zelle, QPoint lokal) override;
+    void doppelklicke(CTafelZelle& zelle) override;
 
     const CSchienenRaster& raster() const { return m_raster; }
     int ersteSchiene() const { return m_ersteSchiene; }
@@ -57,12 +54,8 @@ public:
     void rolleZuZeile(int erste);
     CSchKopf& kopf(int spalte);
     CSchKurs& kurs(int spalte, int zeile);
-    // The cell at a point of the viewport, none in the gaps.
-    CTafelZelle* zelleBei(QPoint punkt);
+    CTafelZelle* zelleBei(QPoint punkt) override;
     const CFAktiv& aktiveZelle() const { return m_aktiv; }
-
-    std::mutex& zellSperre() override { return m_zellSperre; }
-    void zellenGeaendert() override;
 
 signals:
     void kursDoppelklick(CPLN_O_Kurs* kurs);
@@ -70,14 +63,8 @@ signals:
 protected:
     void resizeEvent(QResizeEvent* ereignis) override;
     void paintEvent(QPaintEvent* ereignis) override;
-    void mousePressEvent(QMouseEvent* ereignis) override;
-    void mouseReleaseEvent(QMouseEvent* ereignis) override;
-    void mouseDoubleClickEvent(QMouseEvent* ereignis) override;
-    void mouseMoveEvent(QMouseEvent* ereignis) override;
-    void scrollContentsBy(int, int) override {}
 
 private:
-    CPLN_Daten& daten();
     void platziereZellen();
     void setzeRollbalken();
     void fuelleSpalte(int spalte, CPLN_O_Schiene* schiene);
@@ -96,14 +83,10 @@ private:
     void aendereSchiene(CSchKopf& kopf);
     void neueSchiene();
 
-    CHauptDialog& m_tafel;
     CSchienenRaster m_raster;
     std::vector<std::unique_ptr<CSchKopf>> m_koepfe;
     std::vector<std::unique_ptr<CSchKurs>> m_kurse;
     int m_ersteSchiene = 1;
     int m_ersteZeile = 1;
     CFAktiv m_aktiv;
-    std::mutex m_zellSperre;
-    std::atomic<bool> m_neuZeichnenGeplant{false};
-    bool m_beschaeftigt = false;
 };

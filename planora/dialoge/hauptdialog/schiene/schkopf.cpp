@@ -35,19 +35,14 @@ void CSchKopf::zeige(std::string_view kurzName, int teilnehmer, std::string_view
 
 void CSchKopf::zeigeNeu() { zeige("Neu", 0, "-", ' ', false); }
 
-void CSchKopf::zeichne(QPainter& maler, const CZellStil& stil) const {
+void CSchKopf::zeichneFelder(QPainter& maler, const CZellStil& stil, const QColor& farbe) const {
     const int cw = stil.zeichenBreite;
     const int ch = stil.zeichenHoehe;
-    const QColor farbe = grund(stil);
-    // Cells are painted side by side in one pass: moved there and back, without a clip.
-    maler.translate(rechteck().topLeft());
-    maler.fillRect(QRect(QPoint(0, 0), rechteck().size()), farbe);
     zellmaler::flach(maler, stil, nameFeld(cw, ch), farbe, m_name);
     zellmaler::flach(maler, stil, stundenFeld(cw, ch), farbe, m_stunden, true);
     zellmaler::flach(maler, stil, teilnehmerFeld(cw, ch), farbe, QString::number(m_teilnehmer));
     zellmaler::vertieft(maler, stil, auswahlFeld(cw, ch), m_markiert ? stil.markiert : farbe, QString());
     zellmaler::vertieft(maler, stil, fixierFeld(cw, ch), farbe, QString(m_fixierung));
-    maler.translate(-rechteck().topLeft());
 }
 
 ZellTeil CSchKopf::teilBei(QPoint lokal, int zeichenBreite, int zeichenHoehe) {

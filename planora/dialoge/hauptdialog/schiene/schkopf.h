@@ -26,7 +26,6 @@ public:
     CPLN_O_Schiene* schiene() const { return m_schiene; }
     void setzeSchiene(CPLN_O_Schiene* schiene) { m_schiene = schiene; }
 
-    void zeichne(QPainter& maler, const CZellStil& stil) const;
     // `lokal` relative to the cell.
     static ZellTeil teilBei(QPoint lokal, int zeichenBreite, int zeichenHoehe);
 
@@ -35,6 +34,9 @@ public:
     int teilnehmer() const;
     QChar fixierung() const;
     bool markiert() const;
+
+protected:
+    void zeichneFelder(QPainter& maler, const CZellStil& stil, const QColor& farbe) const override;
 
 private:
     CPLN_O_Schiene* m_schiene = nullptr;
