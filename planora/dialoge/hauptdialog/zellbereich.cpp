@@ -4,7 +4,9 @@
 #include <QThread>
 
 #include "hauptdialog.h"
+#include "plndaten/pln_daten.h"
 #include "tafelzelle.h"
+#include "tools/global.h"
 
 CZellBereich::CZellBereich(CHauptDialog& tafel) : QAbstractScrollArea(&tafel), m_tafel(tafel) {
     setFrameShape(QFrame::NoFrame);
@@ -26,6 +28,23 @@ void CZellBereich::zellenGeaendert() {
             },
             Qt::QueuedConnection);
     }
+}
+
+void CZellBereich::aktualisiere() {
+    if (m_beschaeftigt) {
+        return;
+    }
+    CPLN_Daten& plan = daten();
+    if (plan.hintergrund == kBeschaeftigt) {
+        return;
+    }
+    m_beschaeftigt = true;
+    {
+        std::lock_guard<std::recursive_mutex> verteilung(plan.global().verteilungsSperre());
+        fuelle(plan);
+    }
+    m_beschaeftigt = false;
+    viewport()->update();
 }
 
 void CZellBereich::mousePressEvent(QMouseEvent* ereignis) {

@@ -28,7 +28,14 @@ public:
     std::mutex& zellSperre() override { return m_zellSperre; }
     void zellenGeaendert() override;
 
+    // Fills the cells from the plan anew. Skipped while a background operation runs (its worker
+    // owns the plan then; its caller refreshes when it has ended) and while a refresh runs.
+    // Holds the distribution lock: a shown proposal changes the rails' course lists, and the
+    // search holds this lock while it evaluates, so a pane never sees half an evaluation.
+    void aktualisiere();
+
 protected:
+    virtual void fuelle(CPLN_Daten& plan) = 0;
     CPLN_Daten& daten();
     void mousePressEvent(QMouseEvent* ereignis) override;
     void mouseReleaseEvent(QMouseEvent* ereignis) override;
@@ -38,10 +45,9 @@ protected:
     void scrollContentsBy(int, int) override {}
 
     CHauptDialog& m_tafel;
-    // Keeps a refresh from running into itself (a refresh can show a dialog).
-    bool m_beschaeftigt = false;
 
 private:
+    bool m_beschaeftigt = false;
     std::mutex m_zellSperre;
     std::atomic<bool> m_neuZeichnenGeplant{false};
 };

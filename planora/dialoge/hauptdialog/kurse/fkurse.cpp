@@ -86,16 +86,7 @@ bool gezeigt(const CPLN_Daten::Anzeige& anzeige, CPLN_O_Kurs& kursImPlan) {
 
 }  // namespace
 
-void CFKurse::aktualisiere() {
-    if (m_beschaeftigt) {
-        return;
-    }
-    CPLN_Daten& plan = daten();
-    if (plan.hintergrund == kBeschaeftigt) {
-        return;
-    }
-    m_beschaeftigt = true;
-    std::lock_guard<std::recursive_mutex> verteilung(plan.global().verteilungsSperre());
+void CFKurse::fuelle(CPLN_Daten& plan) {
     plan.zaehleKurseOhnePlatzierung();
     for (CPLN_O_Kurs* kursImPlan : plan.kurse().saetze<CPLN_O_Kurs>()) {
         kursImPlan->setzeZelle(nullptr);
@@ -128,8 +119,6 @@ void CFKurse::aktualisiere() {
     for (; zeile <= m_raster.zeilen; ++zeile) {
         kurs(zeile).zeigeLeer();
     }
-    m_beschaeftigt = false;
-    viewport()->update();
 }
 
 void CFKurse::rolle(int aktion) {

@@ -25,9 +25,6 @@ public:
     ~CFKurse() override;
 
     void setzeGeometrie();
-    // Counts the courses with hours left, unlinks every course from its cell, sets the scroll
-    // bar and fills the rows from the first row on. Skipped while a background operation runs.
-    void aktualisiere();
     void setzeAktivZurueck();
 
     void lasseFallen(const CFAktiv& quelle);
@@ -49,6 +46,9 @@ signals:
 protected:
     void resizeEvent(QResizeEvent* ereignis) override;
     void paintEvent(QPaintEvent* ereignis) override;
+    // Counts the courses with hours left, unlinks every course from its cell, sets the scroll
+    // bar and fills the rows from the first row on.
+    void fuelle(CPLN_Daten& plan) override;
 
 private:
     void platziereZellen();

@@ -94,18 +94,7 @@ void CFSchiene::setzeAktivZurueck() {
     m_aktiv.loeschen();
 }
 
-void CFSchiene::aktualisiere() {
-    if (m_beschaeftigt) {
-        return;
-    }
-    CPLN_Daten& plan = daten();
-    if (plan.hintergrund == kBeschaeftigt) {
-        return;
-    }
-    m_beschaeftigt = true;
-    // A shown proposal changes the rails' course lists; the search holds this lock while it
-    // evaluates, so the pane never sees half an evaluation.
-    std::lock_guard<std::recursive_mutex> verteilung(plan.global().verteilungsSperre());
+void CFSchiene::fuelle(CPLN_Daten& plan) {
     for (CPLN_O_Schiene* schiene : plan.schienen().saetze<CPLN_O_Schiene>()) {
         schiene->loeseZellen();
     }
@@ -121,8 +110,6 @@ void CFSchiene::aktualisiere() {
     for (int spalte = 1; spalte <= m_raster.spalten; ++spalte) {
         fuelleSpalte(spalte, spalten[static_cast<size_t>(spalte - 1)]);
     }
-    m_beschaeftigt = false;
-    viewport()->update();
 }
 
 void CFSchiene::setzeRollbalken() {

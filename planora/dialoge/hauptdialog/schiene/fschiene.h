@@ -31,10 +31,6 @@ public:
 
     // The character size and font changed: the cells are placed anew.
     void setzeGeometrie();
-    // Unlinks every cell, recounts the rails, sets the scroll bars and fills every visible
-    // column. Skipped while a background operation runs (its worker owns the plan then; its
-    // caller refreshes when it has ended).
-    void aktualisiere();
     void setzeAktivZurueck();
 
     // Takes the course of the cell out of its rail.
@@ -63,6 +59,9 @@ signals:
 protected:
     void resizeEvent(QResizeEvent* ereignis) override;
     void paintEvent(QPaintEvent* ereignis) override;
+    // Unlinks every cell, recounts the rails, sets the scroll bars and fills every visible
+    // column.
+    void fuelle(CPLN_Daten& plan) override;
 
 private:
     void platziereZellen();
