@@ -122,6 +122,19 @@ private slots:
         QVERIFY(!m_schule.e1->platziertIn(m_schule.s1));
     }
 
+    // Until the first proposal the message area shows the status text, one dot longer at each
+    // progress notice.
+    void laufTextWaechst() {
+        m_programm->ansicht().automatikStarten();  // selection mode off: no run, but the text is set
+        QVERIFY(m_programm->daten().autoLaeuft == 0);
+        m_programm->daten().autoPhase = kSucht;
+        m_programm->daten().vorschlagAngezeigt = -1;
+        m_programm->ansicht().vorschlagAnzeigen();
+        m_programm->ansicht().vorschlagAnzeigen();
+        m_programm->daten().autoPhase = kLeerlauf;
+        QTRY_COMPARE(m_programm->tafel().meldungen().toPlainText(), QStringLiteral("Automatik läuft ...\n"));
+    }
+
     // Cancelling the abort dialog of a move check rejects the placement; nobody is named.
     void abbruchDialogAbbrechen() {
         m_programm->daten().wartezeitLangePhaseMs = 1500;
