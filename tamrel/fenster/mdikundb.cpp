@@ -24,6 +24,7 @@
 #include "frmbeleg.h"
 #include "frmfmld.h"
 #include "kernpfad.h"
+#include "setzenk.h"
 #include "tamrel/export/exportablauf.h"
 #include "tamrel/export/exportordner.h"
 #include "tamrel/export/meratexport.h"
@@ -289,7 +290,12 @@ void CMDIKundB::belegungAendern() {
     aktualisiereUebersicht();
 }
 
-void CMDIKundB::setzenDerKurse() { nochNichtVerfuegbar(QStringLiteral("Das Setzen der Kurse")); }
+void CMDIKundB::setzenDerKurse() {
+    m_dialoge->statusZeile("");
+    SetzenK brett(m_zustand, this);
+    brett.exec();
+    aktualisiereUebersicht();
+}
 
 void CMDIKundB::druckeSchienen() { nochNichtVerfuegbar(QStringLiteral("Der Druck der Schienen")); }
 

@@ -32,19 +32,28 @@ Belegungen ohne passenden Kurs stehen in der Liste &bdquo;Kurszuweisung nicht m�
 sich auch drucken lässt.</p>
 
 <h3><a name="Setzen"></a>Setzen der Kurse</h3>
-<p><b>Datei &gt; Setzen der Kurse</b> öffnet die Setztafel: links die Kurse, die noch Stunden
-brauchen, in der Mitte die Schienen (Blöcke) mit ihren Kursen. Wählen Sie Kurse in der Liste, sehen
-Sie deren Schüler und die Kollisionen. Mit <i>Kurs zuweisen</i> kommt ein Kurs in die gewählte
-Schiene.</p>
+<p><b>Datei &gt; Setzen der Kurse</b> öffnet die Setztafel: oben die Schienen (Blöcke) mit ihren
+Kursen, im Kopf jeder Schiene Name und Stunden und darunter die Zahl ihrer Schüler; links die Kurse,
+die noch Stunden brauchen. Ein Klick auf einen Kurs dieser Liste wählt ihn dazu oder ab; darunter
+erscheinen die Schüler der gewählten Kurse und die Kollisionen (Schüler, die zwei oder mehr davon
+belegen).</p>
 <ul>
+<li>Ein <b>Klick auf den Kopf einer Schiene</b> wählt die ganze Schiene, mit Umschalt oder durch
+Ziehen mehrere nebeneinander. <i>Schiene auffüllen</i> setzt den ersten gewählten Kurs in die erste
+gewählte Schiene.</li>
 <li>Ein <b>Doppelklick auf den Kopf einer Schiene</b> öffnet &bdquo;Stunde ändern&ldquo; für diese
+Schiene (nur solange sie leer ist).</li>
+<li>Ein <b>Klick auf Kurszellen einer Schiene</b> (mit Umschalt oder Ziehen mehrere) füllt die Liste
+&bdquo;Schüler im Kurs/Block&ldquo; mit den Schülern dieser Kurse; <i>&lt;</i> nimmt sie aus der
 Schiene.</li>
-<li>Wählen Sie <b>Kurszellen einer Schiene</b> aus, füllt sich die Liste &bdquo;Schüler im
-Kurs/Block&ldquo; mit den Schülern dieser Kurse.</li>
-<li><i>Kollisionen beseitigen</i> versucht, Kollisionen durch das Verlegen von Schülern in
-Parallelkurse aufzulösen.</li>
+<li><b>Strg+X</b> schneidet den Inhalt einer Schiene aus, <b>Strg+V</b> fügt ihn in der gewählten
+Schiene ein; die Schienen dazwischen rücken nach.</li>
+<li><i>Kurs zuweisen</i> setzt die markierten Schüler in einen Parallelkurs, <i>Kollisionen
+beseitigen</i> verlegt kollidierende Schüler in Parallelkurse der gewählten Schienen.</li>
 </ul>
-<p>Beim Schließen fragt die Tafel, ob die Schienen gespeichert werden sollen.</p>
+<p>Änderungen der Belegungen werden sofort gespeichert. Beim Schließen fragt die Tafel, ob die Kurse
+der Schienen gespeichert werden sollen: <i>Ja</i> in die aktuelle Datei, <i>Nein</i> in eine andere,
+<i>Abbrechen</i> verwirft die Änderungen der Schienen.</p>
 
 <h3><a name="Blockdaten"></a>Blockdaten</h3>
 <p><b>Datei &gt; Blockdaten</b> zeigt die Blöcke aller Schuljahre. <i>Neu</i> legt einen Block im

@@ -21,7 +21,7 @@ public:
     std::string imOrdner(const std::string& name) const { return m_ordner.datei(name); }
     void erzeuge() { blockdb::erzeugeBlockDatenbank(m_pfad); }
 
-    using Felder = BlockFelder;
+    using Felder = ZeilenFelder;
     void zeile(const std::string& tabelle, const Felder& felder) { zeilen({{tabelle, felder}}); }
 
     // Many rows of any tables through one connection in one transaction (a file sync per row

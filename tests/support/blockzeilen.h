@@ -9,11 +9,11 @@
 
 // Rows of fixture files, added field by field as a program adds them: through a table record
 // set, so that the engine checks sizes, ranges and unique indexes.
-using BlockFelder = std::vector<std::pair<std::string, blockdb::Wert>>;
+using ZeilenFelder = std::vector<std::pair<std::string, blockdb::Wert>>;
 
 // Adds one row and returns its auto-increment number.
 inline std::int64_t fuegeZeileHinzu(blockdb::Datenbank& datenbank, const std::string& tabelle,
-                                    const BlockFelder& felder) {
+                                    const ZeilenFelder& felder) {
     blockdb::Datensatzgruppe saetze(datenbank);
     saetze.oeffne(blockdb::Datensatzgruppe::Art::Tabelle, tabelle);
     saetze.addNew();
@@ -36,7 +36,7 @@ public:
     BlockZeilen(const BlockZeilen&) = delete;
     BlockZeilen& operator=(const BlockZeilen&) = delete;
 
-    std::int64_t zeile(const std::string& tabelle, const BlockFelder& felder) {
+    std::int64_t zeile(const std::string& tabelle, const ZeilenFelder& felder) {
         return fuegeZeileHinzu(m_datenbank, tabelle, felder);
     }
     void fertig() {

@@ -18,7 +18,7 @@
 // Windows-1252 path the engine takes is the same as the file system's.
 class Testordner : public ::testing::Test {
 public:
-    using Felder = BlockFelder;
+    using Felder = ZeilenFelder;
 
 protected:
     std::string pfad(const std::string& name = "block.mdb") const {
