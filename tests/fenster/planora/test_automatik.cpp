@@ -80,8 +80,8 @@ private slots:
         fenster.fuehreAus(Befehl::AuswahlUebernehmen);
         QTRY_VERIFY_WITH_TIMEOUT(m_programm->daten().autoLaeuft == 0, kFrist);
         QVERIFY(m_schule.e1->platziertIn(gezeigt));
-        QTRY_COMPARE(kursListe(m_programm->kurse()), QStringList());
-        QTRY_VERIFY(!fenster.aktion(Befehl::AutomatikEnde)->isEnabled());
+        QTRY_COMPARE_WITH_TIMEOUT(kursListe(m_programm->kurse()), QStringList(), kFrist);
+        QTRY_VERIFY_WITH_TIMEOUT(!fenster.aktion(Befehl::AutomatikEnde)->isEnabled(), kFrist);
     }
 
     // "Automatik Ende" leaves every placement and every student's course as before.
@@ -91,7 +91,7 @@ private slots:
         CMainFrame& fenster = m_programm->fenster();
         fenster.fuehreAus(Befehl::AutomatikStarten);
         QTRY_VERIFY_WITH_TIMEOUT(m_programm->daten().vorschlagAngezeigt == 0, kFrist);
-        QTRY_VERIFY(spalteMitE1() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(spalteMitE1() > 0, kFrist);
 
         // Closing is refused while the run is active.
         Antworten antworten;
@@ -104,7 +104,7 @@ private slots:
         QVERIFY(!m_schule.e1->platziertIn(m_schule.s1) && !m_schule.e1->platziertIn(m_schule.s2) &&
                 !m_schule.e1->platziertIn(m_schule.s3));
         QVERIFY(kurseAllerBelegungen(m_programm->daten()) == vorher);
-        QTRY_COMPARE(spalteMitE1(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(spalteMitE1(), 0, kFrist);
         QCOMPARE(kursListe(m_programm->kurse()), QStringList{QStringLiteral("e1")});
     }
 
