@@ -38,7 +38,7 @@ void zeichneTafel(QPainter& maler, const QRect& flaeche) {
 }  // namespace
 
 CStartBild::CStartBild(QWidget* hauptfenster)
-    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+    : QWidget(hauptfenster, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       m_hauptfenster(hauptfenster) {
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);

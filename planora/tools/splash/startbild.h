@@ -13,9 +13,8 @@ public:
     static constexpr int kAnzeigeMs = 2000;
     static constexpr int kNachfrageMs = 100;
 
-    // `hauptfenster` may not exist yet (the document opens during start-up).
+    // A window of its own, owned by the main window when there is one (it goes with it).
     explicit CStartBild(QWidget* hauptfenster);
-    void setzeHauptfenster(QWidget* hauptfenster) { m_hauptfenster = hauptfenster; }
     // The picture alone, for the screen and for tests.
     static QPixmap bild();
 

@@ -96,7 +96,6 @@ private:
 // A dialog on its own, shown for the picture instead of run modally.
 void zeigeDialog(BildKontext& kontext, QWidget& dialog, const QString& name) {
     dialog.show();
-    dialog.adjustSize();
     kontext.speichere(dialog, name);
     dialog.close();
 }
