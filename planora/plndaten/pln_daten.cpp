@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "blockdb/zeichensatz.h"
 #include "oberflaeche.h"
@@ -312,13 +313,18 @@ int CPLN_Daten::anzahlSortierteKurse() const { return m_sortierteKurse->anzahl()
 // --- Sorted course list ---------------------------------------------------------------------
 
 void CPLN_Daten::baueSortierteKurse() {
+    // The order of the list's sorted walk (ascending bytes of the sort text, equal texts in
+    // list order), made by one stable sort: the board rebuilds this list at every refresh.
+    std::vector<std::pair<std::string, CPLN_O_Kurs*>> nachText;
     for (CPLN_O_Kurs* kurs : m_kurse->saetze<CPLN_O_Kurs>()) {
         kurs->berechneSortText();
+        nachText.emplace_back(kurs->spaltenText(0), kurs);
     }
+    std::stable_sort(nachText.begin(), nachText.end(),
+                     [](const auto& a, const auto& b) { return vergleicheBytes(a.first, b.first) < 0; });
     m_sortierteKurse = neueListe(false);
-    for (CPLN_Zeiger* knoten = m_kurse->sortiertErster(0); knoten != nullptr;
-         knoten = m_kurse->sortiertNaechster(0)) {
-        m_sortierteKurse->anhaengen(knoten->satz());
+    for (const auto& [text, kurs] : nachText) {
+        m_sortierteKurse->anhaengen(kurs);
     }
     sortiertGueltig = true;
 }

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "fenster/dateiwahl.h"
+#include "fenster/kernpfad.h"
 #include "fenster/programmstart.h"
 #include "fenster/qttext.h"
 #include "fenster/rueckfrage.h"
@@ -26,6 +27,13 @@ private slots:
     }
 
     void textOhneCp1252FormWirdFragezeichen() { QCOMPARE(qttext::inKern(QStringLiteral("Ωmega")), std::string("?mega")); }
+
+    // The core's paths are Windows-1252 texts: a path with umlauts goes there and back.
+    void kernPfade() {
+        const QString pfad = QStringLiteral("/tmp/Schüler Größe/PLAN Ä.MDB");
+        QCOMPARE(inKernPfad(pfad), std::string("/tmp/Sch\xfc" "ler Gr\xf6\xdf" "e/PLAN \xc4.MDB"));
+        QCOMPARE(ausKernPfad(inKernPfad(pfad)), pfad);
+    }
 
     void pfadeBleibenPfade() {
         const QString name = QStringLiteral("/tmp/Ordner_ş/中国 Ωmega.MDB");
