@@ -7,7 +7,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPageSetupDialog>
@@ -17,6 +16,7 @@
 #include <utility>
 
 #include "dateiwahl.h"
+#include "druckvorschau.h"
 #include "rueckfrage.h"
 
 namespace druckausgabe {
@@ -93,12 +93,10 @@ QString pdfVorschlag(const QString& dateiVorschlag) {
     return QDir(ordner.isEmpty() ? QDir::homePath() : ordner).filePath(name);
 }
 
-// Without an installed printer the pages go into a PDF file the planner chooses, laid out as
-// the program's printer is set up.
-Ergebnis alsPdfDatei(QWidget* eltern, Dokument& dokument, const QString& dateiVorschlag) {
+Ergebnis alsPdfDatei(QWidget* eltern, Dokument& dokument, const QString& dateiVorschlag, const QString& titel) {
     dateiwahl::Anfrage anfrage;
     anfrage.art = dateiwahl::Art::Speichern;
-    anfrage.titel = QStringLiteral("Kein Drucker eingerichtet – Seiten als PDF-Datei speichern");
+    anfrage.titel = titel;
     anfrage.startPfad = pdfVorschlag(dateiVorschlag);
     anfrage.filter = dateiwahl::filterAusListe(QStringLiteral("PDF-Dateien (*.pdf)|*.pdf||"));
     anfrage.standardEndung = QStringLiteral("pdf");
@@ -146,7 +144,8 @@ Ergebnis drucke(QWidget* eltern, Dokument& dokument, const QString& dateiVorschl
         return Ergebnis::KeineSeiten;
     }
     if (!druckerVorhanden()) {
-        return alsPdfDatei(eltern, dokument, dateiVorschlag);
+        return alsPdfDatei(eltern, dokument, dateiVorschlag,
+                           QStringLiteral("Kein Drucker eingerichtet – Seiten als PDF-Datei speichern"));
     }
     QPrintDialog dialog(&ziel, eltern);
     dialog.setWindowTitle(QStringLiteral("Drucken"));
@@ -169,25 +168,20 @@ Ergebnis drucke(QWidget* eltern, Dokument& dokument, const QString& dateiVorschl
 }
 
 Ergebnis vorschau(QWidget* eltern, Dokument& dokument, const QString& dateiVorschlag) {
-    QPrinter& ziel = drucker();
-    dokument.richteEin(ziel);
-    if (zaehle(dokument, ziel) == 0) {
+    dokument.richteEin(drucker());
+    if (zaehle(dokument, drucker()) == 0) {
         meldeKeineSeiten(eltern);
         return Ergebnis::KeineSeiten;
     }
-    if (!druckerVorhanden() && ziel.outputFormat() == QPrinter::NativeFormat) {
-        // Printing from the preview then asks for a PDF file instead of a printer.
-        richtePdfEin(ziel, pdfVorschlag(dateiVorschlag));
-    }
-    QPrintPreviewDialog dialog(&ziel, eltern);
-    dialog.setWindowTitle(QStringLiteral("Seitenansicht"));
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&dokument](QPrinter* vorschauDrucker) {
-        male(dokument, *vorschauDrucker, 1, zaehle(dokument, *vorschauDrucker));
-    });
-    dialog.resize(1000, 800);
-    dialog.exec();
-    return Ergebnis::Gedruckt;
+    CDruckVorschau vorschau(dokument, dateiVorschlag, eltern);
+    return vorschau.exec() == QDialog::Accepted ? Ergebnis::Gedruckt : Ergebnis::Abgebrochen;
 }
+
+Ergebnis speichereAlsPdf(QWidget* eltern, Dokument& dokument, const QString& dateiVorschlag) {
+    return alsPdfDatei(eltern, dokument, dateiVorschlag, QStringLiteral("Seiten als PDF-Datei speichern"));
+}
+
+void maleAlles(Dokument& dokument, QPrinter& ziel) { male(dokument, ziel, 1, zaehle(dokument, ziel)); }
 
 bool richteDruckerEin(QWidget* eltern) {
     QPageSetupDialog dialog(&drucker(), eltern);

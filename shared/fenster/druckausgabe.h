@@ -40,8 +40,13 @@ QPrinter& drucker();
 // chosen through dateiwahl. Tells the planner when there is nothing to print or the output
 // could not be opened.
 Ergebnis drucke(QWidget* eltern, Dokument& dokument, const QString& dateiVorschlag = {});
-// The print preview; printing from it uses the program's printer.
+// The print preview (CDruckVorschau); printing from it goes through drucke().
 Ergebnis vorschau(QWidget* eltern, Dokument& dokument, const QString& dateiVorschlag = {});
+// The pages into a PDF file chosen through dateiwahl, laid out as the program's printer is set
+// up. `dateiVorschlag` is the file name offered (in the documents folder unless absolute).
+Ergebnis speichereAlsPdf(QWidget* eltern, Dokument& dokument, const QString& dateiVorschlag = {});
+// Every page of the document on a printer that is ready to paint (the preview's).
+void maleAlles(Dokument& dokument, QPrinter& drucker);
 // The page setup dialog of the program's printer; answers whether it was accepted.
 bool richteDruckerEin(QWidget* eltern);
 
