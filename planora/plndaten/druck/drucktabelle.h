@@ -12,6 +12,7 @@ struct CDruckTabelle {
     int zeilen = 0;            // L: student and footer lines per page
     int kollegiaten = 0;       // S: students printed
     int fussZeilen = 0;        // F: the last footer row (footer rows 0 to F)
+    int spaltenBreite = 0;     // pixels of a rail column: 5 characters, or the widest name
     int spaltenJeSeite = 0;    // C: rail columns per page
     int seitenQuer = 0;        // A: groups of columns
     int seitenHoch = 0;        // D: pages of each group

@@ -85,7 +85,7 @@ int CPLN_Druck::beginne(CDruckMaler& maler) {
     }
     waehleKollegiaten();
     waehleSchienen();
-    berechneTabelle();
+    berechneTabelle(maler);
     return m_tabelle.letzteSeite();
 }
 
@@ -141,7 +141,26 @@ void CPLN_Druck::waehleSchienen() {
     }
 }
 
-void CPLN_Druck::berechneTabelle() {
+// The widest course, rail and teacher name the rail columns show, and the hours/students text.
+int CPLN_Druck::breitesterName(CDruckMaler& maler) const {
+    int breite = 0;
+    auto miss = [&](const std::string& text) { breite = std::max(breite, maler.textBreite(ohneEndLeer(text))); };
+    for (const CPLN_O_Kurs* kurs : m_daten.kurse().saetze<CPLN_O_Kurs>()) {
+        miss(kurs->bez);
+    }
+    for (CPLN_O_Schiene* schiene : m_schienen) {
+        miss(schiene->bez);
+        miss(schiene->stundenUndSummeText());
+        for (const CPLN_O_KursInSchiene* kis : schiene->kursListe().saetze<CPLN_O_KursInSchiene>()) {
+            if (kis->kurs != nullptr && kis->kurs->lehrer != nullptr) {
+                miss(getrimmt(kis->kurs->lehrer->kuerzel).substr(0, 6));
+            }
+        }
+    }
+    return breite;
+}
+
+void CPLN_Druck::berechneTabelle(CDruckMaler& maler) {
     CDruckTabelle& t = m_tabelle;
     t.kollegiaten = static_cast<int>(m_kollegiaten.size());
     if (istKursTabelle()) {
@@ -169,16 +188,21 @@ void CPLN_Druck::berechneTabelle() {
         // The students and the footer rows 0 to F: S + F + 1 lines.
         t.seitenHoch = (t.kollegiaten + t.fussZeilen) / t.zeilen + 1;
     }
-    const int breit = (m_metrik.zeichenJeZeile - CDruckTabelle::kNamensSpalte) / CDruckTabelle::kSchienenSpalte;
+    // Five characters of "M" hold most names. A name that needs more (six capitals and a digit,
+    // "TRBBG1") widens every rail column, so that no course number is cut off; a little room
+    // keeps it apart from the next column. Without widening C = (characters - 10) / 5.
+    const int cw = m_metrik.zeichenBreite;
+    const int noetig = breitesterName(maler) + cw / 3;
+    t.spaltenBreite = std::max(CDruckTabelle::kSchienenSpalte * cw, std::min(noetig, 2 * CDruckTabelle::kSchienenSpalte * cw));
+    const int breit = (m_metrik.zeichenJeZeile - CDruckTabelle::kNamensSpalte) * cw / t.spaltenBreite;
     // Where not even one rail column fits beside the names, one is printed per page anyway.
     t.spaltenJeSeite = std::max(1, breit);
     t.seitenQuer = t.schienenSpalten == 0 ? 1 : (t.schienenSpalten - 1) / t.spaltenJeSeite + 1;
 }
 
 int CPLN_Druck::spaltenX(int spalte) const {
-    const int cw = m_metrik.zeichenBreite;
-    return m_metrik.links + CDruckTabelle::kNamensSpalte * cw + CDruckTabelle::kSpaltenAbstand +
-           spalte * (CDruckTabelle::kSchienenSpalte * cw + CDruckTabelle::kSpaltenAbstand);
+    return m_metrik.links + CDruckTabelle::kNamensSpalte * m_metrik.zeichenBreite + CDruckTabelle::kSpaltenAbstand +
+           spalte * (m_tabelle.spaltenBreite + CDruckTabelle::kSpaltenAbstand);
 }
 
 int CPLN_Druck::zeilenY(int zeile) const { return m_metrik.oben + zeile * m_metrik.zeilenHoehe; }
@@ -233,7 +257,7 @@ void CPLN_Druck::druckeKopf(CDruckMaler& maler, const Seite& lage) const {
     const int cw = m_metrik.zeichenBreite;
     const int lh = m_metrik.zeilenHoehe;
     const int namensBreite = CDruckTabelle::kNamensSpalte * cw;
-    const int spaltenBreite = CDruckTabelle::kSchienenSpalte * cw;
+    const int spaltenBreite = m_tabelle.spaltenBreite;
 
     maler.text({m_metrik.links, zeilenY(0), m_metrik.breite, lh}, kopfZeile(), DruckAusrichtung::Links);
     if (m_modus == DruckModus::Kursteilnehmer && m_kurs != nullptr) {
@@ -281,7 +305,7 @@ void CPLN_Druck::druckeKollegiat(CDruckMaler& maler, const CPLN_O_Kollegiat& kol
         } else {
             text = " ";
         }
-        maler.text({spaltenX(spalte), y, CDruckTabelle::kSchienenSpalte * cw, lh}, text, DruckAusrichtung::Links);
+        maler.text({spaltenX(spalte), y, m_tabelle.spaltenBreite, lh}, text, DruckAusrichtung::Links);
     }
 }
 
@@ -314,7 +338,7 @@ bool CPLN_Druck::druckeFuss(CDruckMaler& maler, int fuss, int y, const Seite& la
                 text = kuerzel.substr(0, 6);
             }
         }
-        maler.text({spaltenX(spalte), y, CDruckTabelle::kSchienenSpalte * cw, lh}, text, DruckAusrichtung::Links);
+        maler.text({spaltenX(spalte), y, m_tabelle.spaltenBreite, lh}, text, DruckAusrichtung::Links);
     }
     return true;
 }

@@ -69,7 +69,8 @@ private:
 
     void waehleKollegiaten();
     void waehleSchienen();
-    void berechneTabelle();
+    void berechneTabelle(CDruckMaler& maler);
+    int breitesterName(CDruckMaler& maler) const;
     bool istKursTabelle() const { return m_auswahl.art == CSchienenAuswahl::Art::KursBelegung; }
     int spaltenX(int spalte) const;
     int zeilenY(int zeile) const;

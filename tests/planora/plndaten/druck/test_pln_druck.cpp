@@ -9,6 +9,7 @@
 #include "plndaten/druck/pln_druck.h"
 #include "plndaten/pln_o_kollegiat.h"
 #include "plndaten/pln_o_kurs.h"
+#include "plndaten/pln_o_lehrer.h"
 #include "plndaten/pln_o_schiene.h"
 #include "support/fallname.h"
 #include "support/plan.h"
@@ -79,7 +80,7 @@ protected:
         for (int i = 0; i < 5; ++i) {
             CPLN_O_Schiene& schiene = plan.aufbau.schiene("S" + std::to_string(i + 1), 3);
             schienen.push_back(&schiene);
-            CPLN_O_Lehrer& lehrer = plan.aufbau.lehrer(i == 0 ? "MUELLERS" : "L" + std::to_string(i + 1), "");
+            CPLN_O_Lehrer& lehrer = plan.aufbau.lehrer(i == 0 ? "MUE" : "L" + std::to_string(i + 1), "");
             CPLN_O_Fach& fach = plan.aufbau.fach("F" + std::to_string(i + 1));
             CPLN_O_Kurs& kurs = plan.aufbau.kurs("k" + std::to_string(i + 1), fach, "G", "3", &lehrer);
             plan.aufbau.platziere(kurs, {&schiene});
@@ -156,7 +157,7 @@ TEST_F(KleinerPlan, KopfBlockKollegiatUndFussAufEinerSeite) {
     EXPECT_EQ(stunden[6], " --- ");
     EXPECT_EQ(maler.zeile(1, y(11)), Zeile{"Lehrer:"});
     const Zeile lehrer = maler.zeile(1, y(12));
-    EXPECT_EQ((Zeile{lehrer.begin(), lehrer.begin() + 3}), (Zeile{"MUELLE", "L2", "L3"}));
+    EXPECT_EQ((Zeile{lehrer.begin(), lehrer.begin() + 3}), (Zeile{"MUE", "L2", "L3"}));
     EXPECT_TRUE(maler.zeile(1, y(13)).empty());
 }
 
@@ -180,7 +181,7 @@ TEST_F(KleinerPlan, SeitenErstQuerGruppeFuerGruppe) {
     };
     const std::vector<Erwartet> erwartet = {
         {1, {"Schienen:", "S1", "S2"}, "Adler Eva"},  {2, {"Schienen:", "S1", "S2"}, "Fuchs Eva"},
-        {3, {"Schienen:", "S1", "S2"}, "MUELLE"},     {4, {"Schienen:", "S3", "S4"}, "Adler Eva"},
+        {3, {"Schienen:", "S1", "S2"}, "MUE"},     {4, {"Schienen:", "S3", "S4"}, "Adler Eva"},
         {5, {"Schienen:", "S3", "S4"}, "Fuchs Eva"},  {7, {"Schienen:", "S5", " --- "}, "Adler Eva"},
         {9, {"Schienen:", "S5", " --- "}, "L5"},
     };
@@ -194,8 +195,28 @@ TEST_F(KleinerPlan, SeitenErstQuerGruppeFuerGruppe) {
     // the last group, so that no footer row is lost at the page end.
     EXPECT_EQ(maler.zeile(2, y(6)), (Zeile{"Stunden/Anzahl:", "3/5", "3/5"}));
     EXPECT_EQ(maler.zeile(2, y(7)), Zeile{"Lehrer:"});
-    EXPECT_EQ(maler.zeile(3, y(4)), (Zeile{"MUELLE", "L2"}));
+    EXPECT_EQ(maler.zeile(3, y(4)), (Zeile{"MUE", "L2"}));
     EXPECT_EQ(maler.zeile(9, y(4)), (Zeile{"L5", " --- "}));
+}
+
+TEST_F(KleinerPlan, SechsZeichenVerbreiternDieSpalten) {
+    kurse[1]->bez = "TRBBG1";
+    kurse[0]->lehrer->kuerzel = "MUELLERS";
+    plan.daten.anzeige.k13Zeigen = false;
+    waehle(CSchienenAuswahl::Art::AlleSchienen);
+    AufnahmeMaler maler;
+    ASSERT_EQ(druck().druckeAlles(maler), 1);
+    // Six characters of the fixed-pitch font and a third of one to spare: 63 pixels.
+    EXPECT_EQ(druck().tabelle().spaltenBreite, 63);
+    EXPECT_EQ(druck().tabelle().spaltenJeSeite, (190 - 10) * 10 / 63);
+    const AufnahmeMaler::Text* lang = maler.finde(1, "TRBBG1");
+    ASSERT_NE(lang, nullptr);
+    EXPECT_EQ(lang->zelle.x, 100 + 100 + 1 + 63 + 1);
+    EXPECT_GE(lang->zelle.breite, maler.textBreite("TRBBG1"));
+    // The teacher's sign is cut to six characters and shown whole.
+    const AufnahmeMaler::Text* lehrer = maler.finde(1, "MUELLE");
+    ASSERT_NE(lehrer, nullptr);
+    EXPECT_GE(lehrer->zelle.breite, maler.textBreite("MUELLE"));
 }
 
 TEST_F(KleinerPlan, KeineSpaltePasstEineJeSeite) {
