@@ -189,10 +189,10 @@ void CPLN_Druck::berechneTabelle(CDruckMaler& maler) {
         t.seitenHoch = (t.kollegiaten + t.fussZeilen) / t.zeilen + 1;
     }
     // Five characters of "M" hold most names. A name that needs more (six capitals and a digit,
-    // "TRBBG1") widens every rail column, so that no course number is cut off; a little room
-    // keeps it apart from the next column. Without widening C = (characters - 10) / 5.
+    // "TRBBG1") widens every rail column, so that no course number is cut off. Without widening
+    // C = (characters - 10) / 5.
     const int cw = m_metrik.zeichenBreite;
-    const int noetig = breitesterName(maler) + cw / 3;
+    const int noetig = breitesterName(maler) + textAbstand();
     t.spaltenBreite = std::max(CDruckTabelle::kSchienenSpalte * cw, std::min(noetig, 2 * CDruckTabelle::kSchienenSpalte * cw));
     const int breit = (m_metrik.zeichenJeZeile - CDruckTabelle::kNamensSpalte) * cw / t.spaltenBreite;
     // Where not even one rail column fits beside the names, one is printed per page anyway.
@@ -203,6 +203,17 @@ void CPLN_Druck::berechneTabelle(CDruckMaler& maler) {
 int CPLN_Druck::spaltenX(int spalte) const {
     return m_metrik.links + CDruckTabelle::kNamensSpalte * m_metrik.zeichenBreite + CDruckTabelle::kSpaltenAbstand +
            spalte * (m_tabelle.spaltenBreite + CDruckTabelle::kSpaltenAbstand);
+}
+
+int CPLN_Druck::textAbstand() const { return m_metrik.zeichenBreite / 3; }
+
+CDruckZelle CPLN_Druck::namensZelle(int y) const {
+    return {m_metrik.links, y, CDruckTabelle::kNamensSpalte * m_metrik.zeichenBreite - textAbstand(),
+            m_metrik.zeilenHoehe};
+}
+
+CDruckZelle CPLN_Druck::spaltenZelle(int spalte, int y) const {
+    return {spaltenX(spalte), y, m_tabelle.spaltenBreite - textAbstand(), m_metrik.zeilenHoehe};
 }
 
 int CPLN_Druck::zeilenY(int zeile) const { return m_metrik.oben + zeile * m_metrik.zeilenHoehe; }
@@ -254,28 +265,24 @@ void CPLN_Druck::druckeSeite(CDruckMaler& maler, int seite) {
 
 void CPLN_Druck::druckeKopf(CDruckMaler& maler, const Seite& lage) const {
     const CDruckTabelle& t = m_tabelle;
-    const int cw = m_metrik.zeichenBreite;
     const int lh = m_metrik.zeilenHoehe;
-    const int namensBreite = CDruckTabelle::kNamensSpalte * cw;
-    const int spaltenBreite = m_tabelle.spaltenBreite;
 
     maler.text({m_metrik.links, zeilenY(0), m_metrik.breite, lh}, kopfZeile(), DruckAusrichtung::Links);
     if (m_modus == DruckModus::Kursteilnehmer && m_kurs != nullptr) {
-        maler.text({m_metrik.links, zeilenY(1), namensBreite, lh}, m_kurs->bez, DruckAusrichtung::Links);
+        maler.text(namensZelle(zeilenY(1)), m_kurs->bez, DruckAusrichtung::Links);
     }
     for (int zeile = 0; zeile <= t.kopfZeilen; ++zeile) {
         linieUnter(maler, zeilenY(zeile + 1) + 1);
     }
     if (!istKursTabelle()) {
-        maler.text({m_metrik.links, zeilenY(1), namensBreite, lh}, "Schienen:", DruckAusrichtung::Rechts);
+        maler.text(namensZelle(zeilenY(1)), "Schienen:", DruckAusrichtung::Rechts);
         for (int spalte = 0; spalte < t.spaltenJeSeite; ++spalte) {
             CPLN_O_Schiene* schiene = schieneInSpalte(lage.ersteSpalte + spalte);
-            const int x = spaltenX(spalte);
-            maler.text({x, zeilenY(1), spaltenBreite, lh}, schiene != nullptr ? schiene->bez : kKeineSchiene,
+            maler.text(spaltenZelle(spalte, zeilenY(1)), schiene != nullptr ? schiene->bez : kKeineSchiene,
                        DruckAusrichtung::Links);
             for (int kurs = 0; kurs < t.maxKurse; ++kurs) {
                 const CPLN_O_Kurs* imKopf = schiene != nullptr ? kursNr(*schiene, kurs) : nullptr;
-                maler.text({x, zeilenY(2 + kurs), spaltenBreite, lh}, imKopf != nullptr ? imKopf->bez : kKeineSchiene,
+                maler.text(spaltenZelle(spalte, zeilenY(2 + kurs)), imKopf != nullptr ? imKopf->bez : kKeineSchiene,
                            DruckAusrichtung::Links);
             }
         }
@@ -286,10 +293,7 @@ void CPLN_Druck::druckeKopf(CDruckMaler& maler, const Seite& lage) const {
 
 void CPLN_Druck::druckeKollegiat(CDruckMaler& maler, const CPLN_O_Kollegiat& kollegiat, int y,
                                  const Seite& lage) const {
-    const int cw = m_metrik.zeichenBreite;
-    const int lh = m_metrik.zeilenHoehe;
-    maler.text({m_metrik.links, y, CDruckTabelle::kNamensSpalte * cw, lh}, kollegiat.spaltenText(0),
-               DruckAusrichtung::Links);
+    maler.text(namensZelle(y), kollegiat.spaltenText(0), DruckAusrichtung::Links);
     for (int spalte = 0; spalte < m_tabelle.spaltenJeSeite; ++spalte) {
         const int index = lage.ersteSpalte + spalte;
         std::string text;
@@ -305,7 +309,7 @@ void CPLN_Druck::druckeKollegiat(CDruckMaler& maler, const CPLN_O_Kollegiat& kol
         } else {
             text = " ";
         }
-        maler.text({spaltenX(spalte), y, m_tabelle.spaltenBreite, lh}, text, DruckAusrichtung::Links);
+        maler.text(spaltenZelle(spalte, y), text, DruckAusrichtung::Links);
     }
 }
 
@@ -313,17 +317,14 @@ bool CPLN_Druck::druckeFuss(CDruckMaler& maler, int fuss, int y, const Seite& la
     if (fuss > m_tabelle.fussZeilen) {
         return false;
     }
-    const int cw = m_metrik.zeichenBreite;
-    const int lh = m_metrik.zeilenHoehe;
     if (fuss == 0) {
-        linieUnter(maler, y + lh / 2);
+        linieUnter(maler, y + m_metrik.zeilenHoehe / 2);
         return true;
     }
-    const CDruckZelle namensZelle{m_metrik.links, y, CDruckTabelle::kNamensSpalte * cw, lh};
     if (fuss == 1) {
-        maler.text(namensZelle, "Stunden/Anzahl:", DruckAusrichtung::Links);
+        maler.text(namensZelle(y), "Stunden/Anzahl:", DruckAusrichtung::Links);
     } else if (fuss == 2) {
-        maler.text(namensZelle, "Lehrer:", DruckAusrichtung::Links);
+        maler.text(namensZelle(y), "Lehrer:", DruckAusrichtung::Links);
         return true;
     }
     for (int spalte = 0; spalte < m_tabelle.spaltenJeSeite; ++spalte) {
@@ -338,7 +339,7 @@ bool CPLN_Druck::druckeFuss(CDruckMaler& maler, int fuss, int y, const Seite& la
                 text = kuerzel.substr(0, 6);
             }
         }
-        maler.text({spaltenX(spalte), y, m_tabelle.spaltenBreite, lh}, text, DruckAusrichtung::Links);
+        maler.text(spaltenZelle(spalte, y), text, DruckAusrichtung::Links);
     }
     return true;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "druckmaler.h"
 #include "druckmetrik.h"
 #include "drucktabelle.h"
 #include "schienenauswahl.h"
@@ -73,6 +74,11 @@ private:
     int breitesterName(CDruckMaler& maler) const;
     bool istKursTabelle() const { return m_auswahl.art == CSchienenAuswahl::Art::KursBelegung; }
     int spaltenX(int spalte) const;
+    // Texts keep a third of a character from the next column, so that a name cut at the edge
+    // of its column does not run into the next one.
+    int textAbstand() const;
+    CDruckZelle namensZelle(int y) const;
+    CDruckZelle spaltenZelle(int spalte, int y) const;
     int zeilenY(int zeile) const;
     void linieUnter(CDruckMaler& maler, int y) const;
     CPLN_O_Schiene* schieneInSpalte(int spalte) const;

@@ -148,7 +148,7 @@ TEST_F(KleinerPlan, KopfBlockKollegiatUndFussAufEinerSeite) {
     }
     ASSERT_NE(k3, nullptr);
     EXPECT_EQ(k3->zelle.x, 100 + 100 + 1 + 2 * (50 + 1));
-    EXPECT_EQ(k3->zelle.breite, 50);
+    EXPECT_EQ(k3->zelle.breite, 47);  // a third of a character left free before the next column
 
     // Footer rows after the five students: a dotted line, hours and students, "Lehrer:", teachers.
     EXPECT_TRUE(maler.zeile(1, y(9)).empty());
