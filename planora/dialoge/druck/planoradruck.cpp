@@ -4,6 +4,7 @@
 #include <QFontDialog>
 #include <cmath>
 
+#include "blockdb/zeichensatz.h"
 #include "fenster/qttext.h"
 #include "planoradruckdokument.h"
 #include "plndaten/druck/pln_druck.h"
@@ -20,7 +21,7 @@ namespace {
 
 // "PLAN.pdf" for the rail plan of PLAN.MDB, "PLAN-d1.pdf" for the participants of d1.
 QString dateiVorschlag(CPLN_Daten& daten) {
-    QString name = QFileInfo(qttext::ausPfad(daten.pfad)).completeBaseName();
+    QString name = QFileInfo(qttext::ausPfad(zeichensatz::dateiPfad(daten.pfad))).completeBaseName();
     if (name.isEmpty()) {
         name = QStringLiteral("Schienenplan");
     }

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "bildregister.h"
+#include "blockdb/zeichensatz.h"
 #include "dialoge/druck/planoradruck.h"
 #include "dialoge/druck/planoradruckdokument.h"
 #include "dialoge/druck/schienenauswahldialog.h"
@@ -31,6 +32,8 @@
 
 namespace {
 
+std::string kernPfad(const QString& pfad) { return zeichensatz::ausDateiPfad(qttext::inPfad(pfad)); }
+
 void pruefe(druckausgabe::Ergebnis ergebnis, const QString& datei, const BildKontext& kontext) {
     if (ergebnis != druckausgabe::Ergebnis::Gedruckt) {
         throw std::runtime_error("nicht gedruckt: " + datei.toStdString());
@@ -41,7 +44,7 @@ void pruefe(druckausgabe::Ergebnis ergebnis, const QString& datei, const BildKon
 void planoraDrucke(BildKontext& kontext) {
     CGlobal global;
     CPLN_Daten daten(global);
-    CPLN_Dokument(daten, qttext::inKern(kontext.arbeit.path())).oeffne(qttext::inKern(kontext.demoDatei));
+    CPLN_Dokument(daten, kernPfad(kontext.arbeit.path())).oeffne(kernPfad(kontext.demoDatei));
     const CSchienenAuswahl alle{CSchienenAuswahl::Art::AlleSchienen, true};
     const QString plan = kontext.ausgabe.filePath(QStringLiteral("druck-schienenplan.pdf"));
     pruefe(planoradruck::schreibePdf(daten, alle, plan), plan, kontext);
@@ -72,8 +75,8 @@ void planoraDrucke(BildKontext& kontext) {
 CTamrelZustand tamrelZustand(const BildKontext& kontext) {
     CTamrelZustand zustand;
     const QFileInfo datei(kontext.tamrelDatei);
-    zustand.datenOrdner = qttext::inKern(datei.absolutePath() + QLatin1Char('/'));
-    zustand.datenDatei = qttext::inKern(datei.fileName());
+    zustand.datenOrdner = kernPfad(datei.absolutePath() + QLatin1Char('/'));
+    zustand.datenDatei = kernPfad(datei.fileName());
     if (!LiesSchj(zustand)) {
         throw std::runtime_error("die importierte Block-Datenbank hat kein Schuljahr");
     }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <set>
 
+#include "blockdb/zeichensatz.h"
 #include "dialoge/druck/planoradruck.h"
 #include "dialoge/druck/schienenauswahldialog.h"
 #include "fenster/druckausgabe.h"
@@ -35,11 +36,13 @@
 
 namespace {
 
+std::string kernPfad(const QString& pfad) { return zeichensatz::ausDateiPfad(qttext::inPfad(pfad)); }
+
 // A plan opened from a Block database, as the planning program holds it.
 struct Plan {
     explicit Plan(const QString& datei, const QString& tclasskOrdner) {
-        CPLN_Dokument dokument(daten, qttext::inKern(tclasskOrdner));
-        dokument.oeffne(qttext::inKern(datei));
+        CPLN_Dokument dokument(daten, kernPfad(tclasskOrdner));
+        dokument.oeffne(kernPfad(datei));
     }
     CGlobal global;
     CPLN_Daten daten{global};
@@ -336,7 +339,7 @@ private slots:
     }
 
     void druckerSchriftGehtInEinstellungenUndSeiten() {
-        CINIStartDatei start({qttext::inKern(pfad(QStringLiteral("planora")))});
+        CINIStartDatei start({kernPfad(pfad(QStringLiteral("planora")))});
         setzeIniStart(&start);
         auto plan = oeffneDemo();
         beiModalemFenster("QFontDialog", [](QWidget* fenster) {

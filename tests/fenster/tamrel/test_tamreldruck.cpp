@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "blockdb/datenbank.h"
+#include "blockdb/zeichensatz.h"
 #include "fenster/druckausgabe.h"
 #include "fenster/druckvorschau.h"
 #include "fenster/qttext.h"
@@ -99,7 +100,7 @@ private slots:
                                     pfad(QStringLiteral("verwaltung/MERAT.INI")), QStringLiteral("--tclassk"),
                                     m_ordner.path()}),
                  0);
-        m_zustand.datenOrdner = qttext::inKern(m_ordner.path() + QLatin1Char('/'));
+        m_zustand.datenOrdner = zeichensatz::ausDateiPfad(qttext::inPfad(m_ordner.path() + QLatin1Char('/')));
         m_zustand.datenDatei = "TAMREL.MDB";
         QVERIFY(LiesSchj(m_zustand));
         weitereBloecke();
