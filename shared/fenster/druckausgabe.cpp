@@ -94,6 +94,15 @@ QString pdfVorschlag(const QString& dateiVorschlag) {
 }
 
 Ergebnis alsPdfDatei(QWidget* eltern, Dokument& dokument, const QString& dateiVorschlag, const QString& titel) {
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setPageLayout(drucker().pageLayout());
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    dokument.richteEin(pdf);
+    const int seiten = zaehle(dokument, pdf);
+    if (seiten == 0) {
+        meldeKeineSeiten(eltern);
+        return Ergebnis::KeineSeiten;
+    }
     dateiwahl::Anfrage anfrage;
     anfrage.art = dateiwahl::Art::Speichern;
     anfrage.titel = titel;
@@ -104,10 +113,8 @@ Ergebnis alsPdfDatei(QWidget* eltern, Dokument& dokument, const QString& dateiVo
     if (pfad.isEmpty()) {
         return Ergebnis::Abgebrochen;
     }
-    QPrinter pdf(QPrinter::HighResolution);
-    pdf.setPageLayout(drucker().pageLayout());
     richtePdfEin(pdf, pfad);
-    const Ergebnis ergebnis = male(dokument, pdf, 1, zaehle(dokument, pdf));
+    const Ergebnis ergebnis = male(dokument, pdf, 1, seiten);
     if (ergebnis == Ergebnis::Fehler) {
         meldeFehler(eltern, pdf);
     }
@@ -163,6 +170,30 @@ Ergebnis drucke(QWidget* eltern, Dokument& dokument, const QString& dateiVorschl
     const Ergebnis ergebnis = male(dokument, ziel, von, bis);
     if (ergebnis == Ergebnis::Fehler) {
         meldeFehler(eltern, ziel);
+    }
+    return ergebnis;
+}
+
+Ergebnis druckeDirekt(QWidget* eltern, Dokument& dokument, const QString& dateiVorschlag) {
+    if (!druckerVorhanden()) {
+        return alsPdfDatei(eltern, dokument, dateiVorschlag,
+                           QStringLiteral("Kein Drucker eingerichtet – Seiten als PDF-Datei speichern"));
+    }
+    QPrinterInfo standardDrucker = QPrinterInfo::defaultPrinter();
+    if (standardDrucker.isNull()) {
+        standardDrucker = QPrinterInfo::availablePrinters().value(0);
+    }
+    QPrinter standard(standardDrucker, QPrinter::HighResolution);
+    standard.setDocName(QFileInfo(dateiVorschlag).completeBaseName());
+    dokument.richteEin(standard);
+    const int seiten = zaehle(dokument, standard);
+    if (seiten == 0) {
+        meldeKeineSeiten(eltern);
+        return Ergebnis::KeineSeiten;
+    }
+    const Ergebnis ergebnis = male(dokument, standard, 1, seiten);
+    if (ergebnis == Ergebnis::Fehler) {
+        meldeFehler(eltern, standard);
     }
     return ergebnis;
 }

@@ -40,6 +40,9 @@ QPrinter& drucker();
 // chosen through dateiwahl. Tells the planner when there is nothing to print or the output
 // could not be opened.
 Ergebnis drucke(QWidget* eltern, Dokument& dokument, const QString& dateiVorschlag = {});
+// Prints on the default printer without a dialog (one job, as the preparation program's message
+// list does); without an installed printer into a PDF file chosen through dateiwahl.
+Ergebnis druckeDirekt(QWidget* eltern, Dokument& dokument, const QString& dateiVorschlag = {});
 // The print preview (CDruckVorschau); printing from it goes through drucke().
 Ergebnis vorschau(QWidget* eltern, Dokument& dokument, const QString& dateiVorschlag = {});
 // The pages into a PDF file chosen through dateiwahl, laid out as the program's printer is set

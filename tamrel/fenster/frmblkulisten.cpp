@@ -1,7 +1,6 @@
 #include "frmblkulisten.h"
 
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,7 +19,7 @@
 #include "tamrel/druck/seitenkopf.h"
 #include "tamrel/glkub.h"
 #include "tamreldruck.h"
-#include "textdruckdokument.h"
+#include "tamrelschrift.h"
 
 frmBlKuListen::frmBlKuListen(CTamrelZustand& zustand, QWidget* eltern)
     : QDialog(eltern),
@@ -53,7 +52,7 @@ frmBlKuListen::frmBlKuListen(CTamrelZustand& zustand, QWidget* eltern)
     connect(m_jahrgang, &QComboBox::activated, this, &frmBlKuListen::kohorteGewaehlt);
 
     m_liste->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_liste->setFont(CTextDruckDokument::schrift(font().pointSize() > 0 ? font().pointSize() : 10));
+    m_liste->setFont(festbreitenSchrift(10));
     for (const CBlockEintrag& block : m_bloecke) {
         m_liste->addItem(qttext::ausKern(block.listenText()));
     }

@@ -1,7 +1,5 @@
 #include "textdruckdokument.h"
 
-#include <QFontDatabase>
-#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPrinter>
@@ -9,24 +7,36 @@
 #include <utility>
 
 #include "fenster/qttext.h"
+#include "tamrelschrift.h"
 
 namespace {
 
 int millimeter(int dpi, double mm) { return static_cast<int>(dpi * mm / 25.4); }
 
+// The text with every line longer than `zeichen` characters broken into lines of that length,
+// so that nothing is cut off at the paper's edge (the lists are made to fit; free texts are not).
+CDruckText umbrochen(const CDruckText& text, int zeichen) {
+    CDruckText ergebnis = text;
+    const size_t laenge = static_cast<size_t>(std::max(1, zeichen));
+    for (std::vector<CDruckZeile>& seite : ergebnis.seiten) {
+        std::vector<CDruckZeile> zeilen;
+        for (const CDruckZeile& zeile : seite) {
+            for (size_t anfang = 0; anfang == 0 || anfang < zeile.text.size(); anfang += laenge) {
+                CDruckZeile teil = zeile;
+                teil.text = zeile.text.substr(anfang, laenge);
+                teil.mitNaechster = zeile.mitNaechster || anfang + laenge < zeile.text.size();
+                zeilen.push_back(std::move(teil));
+            }
+        }
+        seite = std::move(zeilen);
+    }
+    return ergebnis;
+}
+
 }  // namespace
 
-CTextDruckDokument::CTextDruckDokument(CDruckText text) : m_text(std::move(text)), m_schrift(schrift(m_text.punkte)) {}
-
-QFont CTextDruckDokument::schrift(int punkte) {
-    QFont courier(QStringLiteral("Courier New"));
-    courier.setStyleHint(QFont::TypeWriter);
-    if (!QFontInfo(courier).fixedPitch()) {
-        courier = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    }
-    courier.setPointSize(punkte);
-    return courier;
-}
+CTextDruckDokument::CTextDruckDokument(CDruckText text)
+    : m_text(std::move(text)), m_schrift(festbreitenSchrift(m_text.punkte)) {}
 
 QFont CTextDruckDokument::schriftFuer(const CDruckZeile& zeile) const {
     QFont art = m_schrift;
@@ -49,8 +59,9 @@ int CTextDruckDokument::beginne(QPrinter& drucker, QPainter* maler) {
     m_zeilenHoehe = std::max(1, masse.lineSpacing());
     m_oberlaenge = masse.ascent();
 
+    const CDruckText text = umbrochen(m_text, druckbar.width() / std::max(1, masse.horizontalAdvance(QLatin1Char('M'))));
     int breiteste = 0;
-    for (const auto& seite : m_text.seiten) {
+    for (const auto& seite : text.seiten) {
         for (const CDruckZeile& zeile : seite) {
             breiteste = std::max(breiteste, QFontMetrics(schriftFuer(zeile), &drucker).horizontalAdvance(qttext::ausKern(zeile.text)));
         }
@@ -62,7 +73,8 @@ int CTextDruckDokument::beginne(QPrinter& drucker, QPainter* maler) {
     m_oben = std::max(0, obenAufPapier - (druckbar.top() - papier.top()));
     const int unten = std::min(papier.height() - millimeter(dpiY, 10), druckbar.bottom() - papier.top());
     const int zeilen = (unten - std::max(obenAufPapier, druckbar.top() - papier.top())) / m_zeilenHoehe;
-    m_blaetter = m_text.blaetter(zeilen);
+    m_umbrochen = text;
+    m_blaetter = m_umbrochen.blaetter(zeilen);
     return static_cast<int>(m_blaetter.size());
 }
 
@@ -82,4 +94,5 @@ void CTextDruckDokument::maleSeite(int seite) {
 void CTextDruckDokument::beende() {
     m_maler = nullptr;
     m_blaetter.clear();
+    m_umbrochen = {};
 }

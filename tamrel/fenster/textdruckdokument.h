@@ -6,9 +6,9 @@
 #include "fenster/druckausgabe.h"
 #include "tamrel/druck/drucktext.h"
 
-// The preparation program's lists on a printer: plain lines in "Courier New" (where the system
-// lacks it, its fixed-pitch font) at the list's size, 10 mm from the paper's edges; a list too
-// wide for that is centred on the sheet.
+// The preparation program's lists on a printer: plain lines in the program's fixed-pitch font
+// (festbreitenSchrift) at the list's size, 10 mm from the paper's edges; a list too wide for that
+// is centred on the sheet, and a line wider than the printable area goes on in the next line.
 class CTextDruckDokument : public druckausgabe::Dokument {
 public:
     explicit CTextDruckDokument(CDruckText text);
@@ -18,13 +18,11 @@ public:
     void maleSeite(int seite) override;
     void beende() override;
 
-    // "Courier New" in `punkte`, or the system's fixed-pitch font when that is not fixed-pitch.
-    static QFont schrift(int punkte);
-
 private:
     QFont schriftFuer(const CDruckZeile& zeile) const;
 
     CDruckText m_text;
+    CDruckText m_umbrochen;  // the lines of the pages being printed
     QFont m_schrift;
     QPainter* m_maler = nullptr;
     std::vector<std::vector<const CDruckZeile*>> m_blaetter;
