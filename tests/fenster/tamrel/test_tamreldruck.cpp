@@ -1,4 +1,6 @@
+#include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPageLayout>
 #include <QPageSize>
@@ -17,6 +19,7 @@
 #include "support/antworten.h"
 #include "support/druckpruefung.h"
 #include "tamrel/fenster/frmblkulisten.h"
+#include "tamrel/fenster/mdikundb.h"
 #include "tamrel/fenster/schienendruck.h"
 #include "tamrel/fenster/statuszeile.h"
 #include "tamrel/glkub.h"
@@ -230,6 +233,33 @@ private slots:
         QVERIFY(text[0].contains(QRegularExpression(QStringLiteral("X1\\s+3\\."))));
         QVERIFY(text[0].contains(QStringLiteral("............")));
         QCOMPARE(m_status, QStringList({QStringLiteral("Druck wird vorbereitet!"), QString()}));
+    }
+
+    // The main window's print menu: "&Schienen" shows the rail overview, with "Druck wird
+    // vorbereitet!" in its status line meanwhile; "Bl&ock-Kurs-Listen" opens the list window.
+    void hauptfensterMenue() {
+        statuszeile::Anzeige test = statuszeile::setzeAnzeige({});
+        CMDIKundB haupt(m_zustand);
+        QStringList zeile;
+        int seiten = 0;
+        beiModalemFenster("CDruckVorschau", [&](QWidget* fenster) {
+            zeile << haupt.statusZeile()->text();
+            seiten = static_cast<CDruckVorschau*>(fenster)->seitenAnzahl();
+            static_cast<QDialog*>(fenster)->reject();
+        });
+        haupt.aktion(TamrelBefehl::DruckeSchienen)->trigger();
+        QCOMPARE(seiten, 1);
+        QCOMPARE(zeile, QStringList(QStringLiteral("Druck wird vorbereitet!")));
+        QCOMPARE(haupt.statusZeile()->text(), QString());
+
+        QString titel;
+        beiModalemFenster("frmBlKuListen", [&](QWidget* fenster) {
+            titel = fenster->windowTitle();
+            static_cast<QDialog*>(fenster)->reject();
+        });
+        haupt.aktion(TamrelBefehl::BlockKursListen)->trigger();
+        QCOMPARE(titel, QStringLiteral("Druck der Block-Kurs-Listen für die Jahrgangsstufe 12"));
+        statuszeile::setzeAnzeige(std::move(test));
     }
 };
 
