@@ -18,10 +18,10 @@ build: setup
 	@cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
-# With a display the walk-through is followed by Tamrel on the demo school (scripts/tamrel-demo.sh).
+# With a display: the walk-through, then Tamrel on the demo school. Without one: the walk-through
+# and the pictures of every window (scripts/starten.sh).
 run: build
-	@scripts/rundgang.sh $(BUILD)
-	@if [ -n "$${DISPLAY:-}$${WAYLAND_DISPLAY:-}" ]; then scripts/tamrel-demo.sh $(BUILD); fi
+	@scripts/starten.sh $(BUILD)
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -51,8 +51,9 @@ test-tsan: setup
 # Benchmarks: reference form and fast engine side by side, with a table of ratios at the end.
 bench: setup
 	@cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBLOCKPLAN_BENCH=ON > /dev/null
-	@cmake --build $(BUILD) -j $(JOBS) --target planung_bench
+	@cmake --build $(BUILD) -j $(JOBS) --target planung_bench tafel_bench
 	@$(BUILD)/bench/planung_bench $(BENCH_ARGS)
+	@$(BUILD)/bench/tafel_bench $(BENCH_ARGS)
 
 clean:
 	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_TSAN)

@@ -57,7 +57,7 @@ std::vector<CBlockEintrag> waehleBloecke(const CTamrelZustand& zustand, const st
     for (const std::string& nameUtf8 : namenUtf8) {
         const std::string name = kernText(nameUtf8);
         const auto block = std::find_if(alle.begin(), alle.end(),
-                                        [&](const CBlockEintrag& eintrag) { return getrimmt(eintrag.bez) == getrimmt(name); });
+                                        [&](const CBlockEintrag& eintrag) { return ohneLeerzeichen(eintrag.bez) == ohneLeerzeichen(name); });
         if (block == alle.end()) {
             throw Eingabefehler("Keinen Block " + nameUtf8 + " im Schuljahr (es gibt: " + namen(alle) + ").");
         }

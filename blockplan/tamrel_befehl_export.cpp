@@ -49,6 +49,20 @@ std::string zielOrdner(const std::string* zuUtf8, const std::string& meratIniUtf
     return *ordner;
 }
 
+// A folder given with --to that is not there yet is made (with the folders above it).
+void legeZielOrdnerAn(const std::string& ordner) {
+    const fs::path pfad = zeichensatz::dateiPfad(ordner);
+    std::error_code fehler;
+    if (fs::is_directory(pfad, fehler)) {
+        return;
+    }
+    if (!fs::create_directories(pfad, fehler) || fehler) {
+        throw Eingabefehler("Der Zielordner " + konsole::ausKern(ordner) + " kann nicht angelegt werden" +
+                            (fehler ? ": " + fehler.message() : std::string(".")));
+    }
+    konsole::zeile("Zielordner angelegt: " + konsole::ausKern(ordner));
+}
+
 std::string aufgezaehlt(const std::vector<std::string>& liste) {
     std::string text;
     for (const std::string& eintrag : liste) {
@@ -83,6 +97,9 @@ void registriereExport(CLI::App& app, int& ergebnis) {
             if (std::find(kursphasen.begin(), kursphasen.end(), kernText(kursphase)) == kursphasen.end()) {
                 throw Eingabefehler(fmt::format("Die Kursphase {} hat im Schuljahr {} keine Kollegiaten (möglich: {}).",
                                                 kursphase, konsole::ausKern(schuljahr.schuljahrText), aufgezaehlt(kursphasen)));
+            }
+            if (zuOption->count() > 0) {
+                legeZielOrdnerAn(ordner);
             }
             const MeratAnzahlen anzahlen = merat.exportiere(kernText(kursphase), ordner, dialoge);
             konsole::zeile(fmt::format("Kursphase {} des Schuljahres {} exportiert nach {}", kursphase,

@@ -63,10 +63,6 @@ CTamrelZustand& tamrelZustand() {
     return zustand;
 }
 
-std::string linkerTeil(std::string_view text, std::size_t n) {
-    return std::string(text.substr(0, n));
-}
-
 std::string aufBreite(std::string_view text, std::size_t n) {
     std::string ergebnis = linkerTeil(text, n);
     ergebnis.resize(n, ' ');
@@ -79,15 +75,6 @@ std::string rechtsbuendig(long long zahl) {
         text.insert(0, 6 - text.size(), ' ');
     }
     return text;
-}
-
-std::string ohneLeerzeichen(std::string_view text) {
-    const auto anfang = text.find_first_not_of(' ');
-    if (anfang == std::string_view::npos) {
-        return {};
-    }
-    const auto ende = text.find_last_not_of(' ');
-    return std::string(text.substr(anfang, ende - anfang + 1));
 }
 
 std::string pfadInGross(std::string_view pfad) {

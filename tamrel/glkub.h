@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "blockdb/textteile.h"
+
 // The shared module of the preparation program: its program state, the path and file helpers
 // every window uses, and the data path file TCLASSK. No window: messages and questions go
 // through CTamrelDialoge, which the windows (and the command-line program) implement.
@@ -101,15 +103,11 @@ inline constexpr const char* kTamrelTitel = "Kurs- und Blockbildung";
 std::string TclasskSchreibgeschuetztText();
 inline constexpr const char* kTclasskTitel = "Externes Zeugnisprogramm";
 
-// The first `n` characters of a text (all when shorter), and the text padded with blanks or
-// cut to exactly `n` characters.
-std::string linkerTeil(std::string_view text, std::size_t n);
+// The text padded with blanks or cut to exactly `n` characters.
 std::string aufBreite(std::string_view text, std::size_t n);
 // A row number as six-character identifier text: the decimal number preceded by blanks to a
 // width of six ("    17"); longer numbers stay as they are.
 std::string rechtsbuendig(long long zahl);
-// Blanks removed on both sides (tabs and other characters stay).
-std::string ohneLeerzeichen(std::string_view text);
 // Upper case where file names ignore case (Windows); elsewhere the path stays as it is, so
 // that it still names the same file.
 std::string pfadInGross(std::string_view pfad);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "druck/pln_druck.h"
 #include "oberflaeche.h"
@@ -238,7 +239,7 @@ bool CPLN_Daten::schienenKurzNameExistiert(std::string_view kurzName) {
 }
 
 bool CPLN_Daten::kursNameFrei(std::string_view name) {
-    const std::string gesucht = getrimmt(name).substr(0, 6);
+    const std::string gesucht = ohneLeerzeichen(name).substr(0, 6);
     for (const CPLN_O_Kurs* kurs : m_kurse->saetze<CPLN_O_Kurs>()) {
         if (ohneEndLeer(kurs->bez) == gesucht) {
             return false;
@@ -248,8 +249,8 @@ bool CPLN_Daten::kursNameFrei(std::string_view name) {
 }
 
 bool CPLN_Daten::kollegiatNameFrei(std::string_view famName, std::string_view rufName, bool k12) {
-    const std::string fam = getrimmt(famName);
-    const std::string ruf = getrimmt(rufName);
+    const std::string fam = ohneLeerzeichen(famName);
+    const std::string ruf = ohneLeerzeichen(rufName);
     for (const CPLN_O_Kollegiat* kollegiat : m_kollegiaten->saetze<CPLN_O_Kollegiat>()) {
         if (ohneEndLeer(kollegiat->famName) == fam && ohneEndLeer(kollegiat->rufName) == ruf &&
             kollegiat->k12 == k12) {
@@ -306,13 +307,18 @@ int CPLN_Daten::anzahlSortierteKurse() const { return m_sortierteKurse->anzahl()
 // --- Sorted course list ---------------------------------------------------------------------
 
 void CPLN_Daten::baueSortierteKurse() {
+    // The order of the list's sorted walk (ascending bytes of the sort text, equal texts in
+    // list order), made by one stable sort: the board rebuilds this list at every refresh.
+    std::vector<std::pair<std::string, CPLN_O_Kurs*>> nachText;
     for (CPLN_O_Kurs* kurs : m_kurse->saetze<CPLN_O_Kurs>()) {
         kurs->berechneSortText();
+        nachText.emplace_back(kurs->spaltenText(0), kurs);
     }
+    std::stable_sort(nachText.begin(), nachText.end(),
+                     [](const auto& a, const auto& b) { return vergleicheBytes(a.first, b.first) < 0; });
     m_sortierteKurse = neueListe(false);
-    for (CPLN_Zeiger* knoten = m_kurse->sortiertErster(0); knoten != nullptr;
-         knoten = m_kurse->sortiertNaechster(0)) {
-        m_sortierteKurse->anhaengen(knoten->satz());
+    for (const auto& [text, kurs] : nachText) {
+        m_sortierteKurse->anhaengen(kurs);
     }
     sortiertGueltig = true;
 }
@@ -574,7 +580,9 @@ bool CPLN_Daten::befehlsZustand(int nummer) {
         case 22:
             return !bearbeitenErlaubt();
         case 23:
-            return vorschlaegeDa && m_vorschlaege.primaerAnRang(angezeigt) == 0;
+            // The proposal on display, which need not be the one at the shown rank any more
+            // when a better one has come in since.
+            return vorschlaegeDa && m_vorschlaege.primaerVonSlot(m_vorschlaege.angezeigterSlot()) == 0;
         case 24:
             return bearbeitenErlaubt() && m_global.auswahlModus != 0;
         case 25:

@@ -15,7 +15,7 @@ Niveau niveauVonBelegungsArt(std::string_view art) {
 }
 
 int lkStundenFach(std::string_view fachKurzname) {
-    return getrimmt(fachKurzname) == "MU" ? 4 : 5;
+    return ohneLeerzeichen(fachKurzname) == "MU" ? 4 : 5;
 }
 
 std::string zahlText(long long zahl) { return std::to_string(zahl); }
@@ -24,14 +24,6 @@ std::string nullGefuellt(long long zahl, int breite) {
     breite = std::clamp(breite, 0, 34);
     std::string text = std::string(34, '0') + std::to_string(zahl < 0 ? 0 : zahl);
     return text.substr(text.size() - static_cast<size_t>(breite));
-}
-
-std::string rechterTeil(std::string_view text, int n) {
-    if (n < 1) {
-        return {};
-    }
-    const auto laenge = static_cast<size_t>(n);
-    return std::string(text.size() <= laenge ? text : text.substr(text.size() - laenge));
 }
 
 int fuehrendeZahl(std::string_view text) {
@@ -51,18 +43,6 @@ int fuehrendeZahl(std::string_view text) {
     wert = negativ ? -wert : wert;
     return static_cast<int>(std::clamp<long long>(wert, INT_MIN, INT_MAX));
 }
-
-std::string ohneEndLeer(std::string_view text) {
-    const auto ende = text.find_last_not_of(' ');
-    return ende == std::string_view::npos ? std::string() : std::string(text.substr(0, ende + 1));
-}
-
-std::string ohneAnfangsLeer(std::string_view text) {
-    const auto anfang = text.find_first_not_of(' ');
-    return anfang == std::string_view::npos ? std::string() : std::string(text.substr(anfang));
-}
-
-std::string getrimmt(std::string_view text) { return ohneAnfangsLeer(ohneEndLeer(text)); }
 
 std::string inGrossbuchstaben(std::string_view text) {
     std::string ergebnis(text);

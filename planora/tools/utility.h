@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "blockdb/textteile.h"
 #include "konstanten.h"
 
 // Small text and number helpers. Texts are Windows-1252 bytes throughout the core.
@@ -21,14 +22,9 @@ std::string zahlText(long long zahl);
 // Decimal text padded with leading zeros to `breite` digits (at most 34). When the number is
 // longer, only its last `breite` digits remain: 12345 with width 3 gives "345".
 std::string nullGefuellt(long long zahl, int breite);
-// The last n characters (the whole text when shorter, empty for n < 1).
-std::string rechterTeil(std::string_view text, int n);
 // The leading decimal number as the C runtime reads it (blanks, sign, digits); 0 without one.
 int fuehrendeZahl(std::string_view text);
 
-std::string ohneEndLeer(std::string_view text);      // trailing blanks removed
-std::string ohneAnfangsLeer(std::string_view text);  // leading blanks removed
-std::string getrimmt(std::string_view text);         // both sides
 std::string inGrossbuchstaben(std::string_view text);  // ASCII and Windows-1252 letters
 
 // Byte-wise comparison as unsigned characters (the order of the sorted walk).

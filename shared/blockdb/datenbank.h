@@ -48,9 +48,9 @@ inline constexpr int kFehlerNichtUnterstuetzt = 3251;       // operation not pos
 inline constexpr int kFehlerObjektUngueltig = 3420;         // database or record set not open
 
 // The mark of a Block database file (SQLite application_id, "BLKD") and the layout version
-// it carries (user_version).
+// it carries (user_version). Version 2: text fields compare without regard to ASCII case.
 inline constexpr int kAnwendungsKennung = 0x424C4B44;
-inline constexpr int kLayoutVersion = 1;
+inline constexpr int kLayoutVersion = 2;
 
 // An engine error: a number and a description (German where the engine knows the cause,
 // else SQLite's own text).
@@ -101,7 +101,9 @@ public:
 
     // Creates a new, empty database file and leaves it open (shared, writable). The file
     // must not exist (kFehlerDateiExistiert). `gebietsschema` (";LANGID=0x0409;CP=1252;...")
-    // is accepted for the record only: texts are always stored as UTF-8 and compared bytewise.
+    // is accepted for the record only: texts are always stored as UTF-8. The general sort order
+    // it names compares texts without regard to case; text fields do so for ASCII letters
+    // (SQLite's NOCASE), other letters such as umlauts compare by their bytes ("Ä" is not "ä").
     // Paths are Windows-1252 like every text of the interface.
     void erzeuge(const std::string& pfad, const std::string& gebietsschema);
     // Opens an existing file. Refuses files that are not databases of this suite with
@@ -180,7 +182,8 @@ public:
     bool seek(const std::string& vergleich, const std::vector<Wert>& schluessel);
     // Criteria: FIELD = 'value' or FIELD <> 'value' (also numbers unquoted), joined by AND;
     // a quote inside a value is doubled. Values are compared, never executed; a null field
-    // matches neither "=" nor "<>". Texts compare bytewise (case matters).
+    // matches neither "=" nor "<>". Texts compare as the text fields do: ASCII letters without
+    // regard to case, every other character by its bytes.
     // Seek and Find return whether a row was found; without one the set stands at its end.
     bool findFirst(const std::string& kriterium);
     bool findNext(const std::string& kriterium);

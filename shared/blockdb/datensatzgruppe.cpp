@@ -1,8 +1,10 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "abfrage.h"
 #include "anweisung.h"
@@ -28,9 +30,25 @@ enum class Modus { Keiner, Neu, Aendern };
     throw DbFehler(kFehlerKeinAktuellerDatensatz, "Kein aktueller Datensatz.");
 }
 
-// A broken unique index, named as the layout names it. SQLite names the table and fields:
-// "UNIQUE constraint failed: lehrer.LE_KUERZ".
-DbFehler doppelterSchluessel(const TabellenDef& tabelle, const std::string& sqliteText) {
+// The values of the row being stored, as the caller gave them; none for a field the set does
+// not have.
+using WertVon = std::function<std::optional<Wert>(const std::string& feld)>;
+
+// `LE_KUERZ = "AB"` for each field of the index whose value is known.
+std::string schluesselText(const std::vector<std::string>& felder, const WertVon& wertVon) {
+    std::string text;
+    for (const std::string& feld : felder) {
+        if (const std::optional<Wert> wert = wertVon(feld)) {
+            text += (text.empty() ? "" : ", ") + feld + " = \"" + alsText(*wert) + "\"";
+        }
+    }
+    return text;
+}
+
+// A broken unique index, named as the layout names it, with the repeated value. SQLite names
+// the table and fields: "UNIQUE constraint failed: lehrer.LE_KUERZ".
+DbFehler doppelterSchluessel(const TabellenDef& tabelle, const std::string& sqliteText,
+                             const WertVon& wertVon) {
     std::vector<std::string> felder;
     const auto doppelpunkt = sqliteText.find(": ");
     if (doppelpunkt != std::string::npos) {
@@ -50,9 +68,11 @@ DbFehler doppelterSchluessel(const TabellenDef& tabelle, const std::string& sqli
             std::equal(
                 felder.begin(), felder.end(), index.felder.begin(),
                 [](const std::string& a, const std::string& b) { return gleicherName(a, b); })) {
-            return DbFehler(kFehlerDoppelterSchluessel, "Doppelter Wert im eindeutigen Index " +
-                                                            index.name + " der Tabelle " +
-                                                            tabelle.name + ".");
+            const std::string schluessel = schluesselText(index.felder, wertVon);
+            return DbFehler(kFehlerDoppelterSchluessel,
+                            "Doppelter Wert im eindeutigen Index " + index.name + " der Tabelle " +
+                                tabelle.name + (schluessel.empty() ? "" : ": " + schluessel) +
+                                ".");
         }
     }
     return DbFehler(kFehlerDoppelterSchluessel,
@@ -172,6 +192,16 @@ struct Datensatzgruppe::Impl {
                            "Es gibt kein Feld an Position " + std::to_string(position_) + ".");
         }
         return position_;
+    }
+
+    // The value of a field in the row being added or edited.
+    std::optional<Wert> pufferWert(const std::string& feld) const {
+        for (std::size_t i = 0; i < abfrage.namen.size() && i < puffer.size(); ++i) {
+            if (felder[i] != nullptr && gleicherName(felder[i]->name, feld)) {
+                return puffer[i];
+            }
+        }
+        return std::nullopt;
     }
 
     Anweisung& anweisung(const std::string& sql) {
@@ -314,7 +344,9 @@ struct Datensatzgruppe::Impl {
         } catch (const DbFehler& fehler) {
             aenderung.zuruecksetzen();
             if (fehler.nummer() == kFehlerDoppelterSchluessel) {
-                throw doppelterSchluessel(*tabelle, fehler.beschreibung());
+                throw doppelterSchluessel(*tabelle, fehler.beschreibung(), [this](const std::string& feld) {
+                    return pufferWert(feld);
+                });
             }
             if (fehler.nummer() == kFehlerUngueltigerWert) {
                 throw grenzeVerletzt(*tabelle, fehler.beschreibung());

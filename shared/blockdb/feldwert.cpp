@@ -4,6 +4,8 @@
 #include <limits>
 #include <string>
 
+#include "bezeichner.h"
+
 namespace blockdb {
 
 namespace {
@@ -135,10 +137,10 @@ bool gleich(const Wert& a, const Wert& b) {
     if (std::holds_alternative<std::monostate>(a) || std::holds_alternative<std::monostate>(b)) {
         return false;
     }
-    if (a.index() == b.index()) {
+    if (std::holds_alternative<std::int64_t>(a) && std::holds_alternative<std::int64_t>(b)) {
         return a == b;
     }
-    return alsText(a) == alsText(b);
+    return gleicherName(alsText(a), alsText(b));
 }
 
 }  // namespace blockdb

@@ -18,7 +18,8 @@ Wert alsFeldTyp(const Wert& wert, FeldTyp typ);
 // The value to store: converted as above, then checked against the field's size (a Text field
 // of size 0 has none) or range. Fails with kFehlerFeldZuKlein or kFehlerUngueltigerWert.
 Wert zumSpeichern(const Wert& wert, const FeldDef& feld);
-// "=" of two values: a null equals nothing; a number equals a text that is its decimal text.
+// "=" of two values: a null equals nothing; a number equals a text that is its decimal text;
+// texts compare as the text fields' collation NOCASE does, ASCII letters without case.
 bool gleich(const Wert& a, const Wert& b);
 
 }  // namespace blockdb

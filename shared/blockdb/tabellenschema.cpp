@@ -83,8 +83,11 @@ std::string feldSql(const FeldDef& feld) {
     const std::string pruefung = " CONSTRAINT " + name + " CHECK (";
     switch (feld.typ) {
         case FeldTyp::Text:
-            return name + " TEXT(" + std::to_string(feld.groesse) + ")" + pruefung + "length(" +
-                   name + ") <= " + std::to_string(feld.groesse) + ")";
+            // NOCASE: "=", the indexes and their order ignore the case of ASCII letters, as
+            // the engine the files come from did; a built-in collation keeps the file usable
+            // by any SQLite tool.
+            return name + " TEXT(" + std::to_string(feld.groesse) + ") COLLATE NOCASE" + pruefung +
+                   "length(" + name + ") <= " + std::to_string(feld.groesse) + ")";
         case FeldTyp::Integer:
             return name + " SMALLINT" + pruefung + name + " BETWEEN -32768 AND 32767)";
         case FeldTyp::Byte:

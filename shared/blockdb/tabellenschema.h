@@ -11,7 +11,9 @@ struct sqlite3;
 
 // How a table definition is stored in SQLite and read back from it.
 //
-// Types: Text(n) is TEXT(n), Integer SMALLINT, Byte TINYINT, Long INT; the auto-increment Long
+// Types: Text(n) is TEXT(n) with the collation NOCASE (so unique indexes, "=" in queries and
+// the index order ignore the case of ASCII letters), Integer SMALLINT, Byte TINYINT, Long INT;
+// the auto-increment Long
 // is the row key (INTEGER PRIMARY KEY AUTOINCREMENT), so rows keep the order of adding and
 // numbers are never reused. Sizes and ranges are CHECK constraints named after their field.
 // Every index of the definition is a named index; a primary index is unique and its fields

@@ -3,6 +3,15 @@
 #include <array>
 #include <cstdint>
 
+#if defined(_WIN32)
+#define NOMINMAX
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#elif defined(__GLIBC__)
+#include <iconv.h>
+#include <locale.h>
+#endif
+
 namespace zeichensatz {
 namespace {
 
@@ -91,6 +100,82 @@ size_t leseUtf8(std::string_view text, size_t i, char32_t& cp) {
     return laenge;
 }
 
+#if defined(__GLIBC__)
+// iconv transliterates by the locale of the calling thread, and the C locale knows few Latin
+// letters: the call runs in a UTF-8 locale when the system has one (made once, kept).
+locale_t utf8Ort() {
+    static const locale_t ort = [] {
+        const locale_t gross = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
+        return gross != locale_t{} ? gross : newlocale(LC_CTYPE_MASK, "C.utf8", locale_t{});
+    }();
+    return ort;
+}
+#endif
+
+// The nearest Windows-1252 letters of one character given as UTF-8: the system's own
+// transliteration (glibc's iconv //TRANSLIT, Windows' best-fit mapping), "?" without one.
+std::string umschrift(std::string_view zeichen) {
+#if defined(_WIN32)
+    wchar_t breit[4] = {};
+    const int anzahl = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, zeichen.data(),
+                                           static_cast<int>(zeichen.size()), breit, 4);
+    char schmal[16] = {};
+    const int laenge = anzahl > 0 ? WideCharToMultiByte(1252, 0, breit, anzahl, schmal,
+                                                        static_cast<int>(sizeof schmal), "?", nullptr)
+                                  : 0;
+    return laenge > 0 ? std::string(schmal, static_cast<std::size_t>(laenge)) : std::string("?");
+#elif defined(__GLIBC__)
+    const iconv_t wandler = iconv_open("WINDOWS-1252//TRANSLIT", "UTF-8");
+    if (wandler == reinterpret_cast<iconv_t>(-1)) {
+        return "?";
+    }
+    std::string ein(zeichen);
+    char aus[32];
+    char* einZeiger = ein.data();
+    std::size_t einRest = ein.size();
+    char* ausZeiger = aus;
+    std::size_t ausRest = sizeof aus;
+    const locale_t utf8 = utf8Ort();
+    const locale_t vorher = utf8 != locale_t{} ? uselocale(utf8) : locale_t{};
+    const std::size_t ergebnis = iconv(wandler, &einZeiger, &einRest, &ausZeiger, &ausRest);
+    if (utf8 != locale_t{}) {
+        uselocale(vorher);
+    }
+    iconv_close(wandler);
+    const auto laenge = static_cast<std::size_t>(ausZeiger - aus);
+    return ergebnis == static_cast<std::size_t>(-1) || laenge == 0 ? std::string("?") : std::string(aus, laenge);
+#else
+    (void)zeichen;
+    return "?";
+#endif
+}
+
+// Malformed bytes pass as Windows-1252 bytes; characters without a Windows-1252 form become
+// "?" or, with `umschreiben`, their transliteration.
+std::string nachCp1252(std::string_view utf8, bool umschreiben, bool& umgeschrieben) {
+    umgeschrieben = false;
+    std::string ergebnis;
+    ergebnis.reserve(utf8.size());
+    for (size_t i = 0; i < utf8.size();) {
+        char32_t cp = 0;
+        const size_t laenge = leseUtf8(utf8, i, cp);
+        if (laenge == 0) {
+            ergebnis += utf8[i];
+            ++i;
+            continue;
+        }
+        const char zeichen = alsCp1252(cp);
+        if (umschreiben && zeichen == '?' && cp != U'?') {
+            ergebnis += umschrift(utf8.substr(i, laenge));
+            umgeschrieben = true;
+        } else {
+            ergebnis += zeichen;
+        }
+        i += laenge;
+    }
+    return ergebnis;
+}
+
 }  // namespace
 
 std::string cp1252NachUtf8(std::string_view cp1252) {
@@ -103,20 +188,12 @@ std::string cp1252NachUtf8(std::string_view cp1252) {
 }
 
 std::string utf8NachCp1252(std::string_view utf8) {
-    std::string ergebnis;
-    ergebnis.reserve(utf8.size());
-    for (size_t i = 0; i < utf8.size();) {
-        char32_t cp = 0;
-        const size_t laenge = leseUtf8(utf8, i, cp);
-        if (laenge == 0) {
-            ergebnis += utf8[i];
-            ++i;
-            continue;
-        }
-        ergebnis += alsCp1252(cp);
-        i += laenge;
-    }
-    return ergebnis;
+    bool egal = false;
+    return nachCp1252(utf8, false, egal);
+}
+
+std::string utf8NachCp1252Umschrift(std::string_view utf8, bool& umgeschrieben) {
+    return nachCp1252(utf8, true, umgeschrieben);
 }
 
 }  // namespace zeichensatz

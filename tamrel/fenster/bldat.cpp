@@ -49,6 +49,7 @@ void sperre(QLineEdit* feld, bool gesperrt) {
     feld->setReadOnly(gesperrt);
     feld->style()->unpolish(feld);
     feld->style()->polish(feld);
+    feld->update();
 }
 
 bool tippt(const QKeyEvent& taste) {
@@ -86,7 +87,7 @@ CBlDat::CBlDat(QWidget* eltern, const CTamrelZustand& zustand, CTamrelDialoge& d
     m_liste->setFont(festbreitenSchrift(10));
     m_fuss->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     // Fields of a block that holds courses look as locked as they are.
-    setStyleSheet(QStringLiteral("QLineEdit[readOnly=\"true\"] { background: palette(window); }"));
+    setStyleSheet(QStringLiteral("QLineEdit:read-only, QLineEdit:read-only:focus { background: palette(window); }"));
     // The buttons of a new block take no focus, so that leaving the name field for them does not
     // check a name that is being thrown away.
     for (QPushButton* knopf : {m_abspeichern, m_abbruch}) {

@@ -64,7 +64,7 @@ DatenUebersicht LiesDatenUebersicht(const CTamrelZustand& zustand) {
             return;
         }
         ++uebersicht.belegungen;
-        if (platz->second->nimmtKurs(belegung.text("BG_ART")) && getrimmt(belegung.text(platz->second->feld)).empty()) {
+        if (platz->second->nimmtKurs(belegung.text("BG_ART")) && ohneLeerzeichen(belegung.text(platz->second->feld)).empty()) {
             ++uebersicht.ohneKurs;
         }
     });

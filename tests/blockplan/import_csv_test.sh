@@ -31,6 +31,56 @@ enthaelt "verteilt" "$ordner/ausgabe" "Kollegiaten mit verteilten Kursen: 137"
 pruefe "verteilt check" 0 "$blockplan" check "$ordner/VERTEILT.MDB"
 enthaelt "verteilt check" "$ordner/ausgabe" "Ergebnis: 0 Kollisionen beim Laden aufgelöst, 0 Belegungen ohne Kurs"
 
+# The export as a school has it early in the year: no teachers (every "Lehrer" is "--"), no
+# courses for the choices (every "Kurs" is "--"), values without quotes, no byte order mark.
+# The file opens; the redistribution finds every student a collision-free set of courses.
+ohne_anfuehrung() {  # file, column to empty ("" for none)
+    awk -F';' -v OFS=';' -v spalte="$2" '
+        { gsub(/"/, "") }
+        NR == 1 { for (i = 1; i <= NF; i++) if ($i == spalte) nummer = i; print; next }
+        { if (nummer) $nummer = "--"; printf "%s\r\n", $0 }' "$1"
+}
+mkdir "$ordner/frueh"
+ohne_anfuehrung "$export_ordner/Kurse.txt" Lehrer > "$ordner/frueh/Kurse.txt"
+ohne_anfuehrung "$export_ordner/Fachwahlen.txt" Kurs > "$ordner/frueh/Fachwahlen.txt"
+ohne_anfuehrung "$export_ordner/Schueler.txt" "" > "$ordner/frueh/Schueler.txt"
+ohne_anfuehrung "$export_ordner/Blockplan.txt" "" > "$ordner/frueh/Blockplan.txt"
+if grep -q '"' "$ordner/frueh/Kurse.txt" || ! grep -q ';--;' "$ordner/frueh/Kurse.txt"; then
+    echo "FEHLER frueh: Kurse.txt nicht umgeschrieben"; fehler=1
+fi
+pruefe "frueh" 0 "$blockplan" import-csv "$ordner/frueh" "$ordner/FRUEH.MDB" --year 2024/2025 --school "Gymnasium am Wall"
+enthaelt "frueh" "$ordner/ausgabe" "Kurse ohne Lehrkraft: 69 (die Lehrertabelle erhält den Platzhalter N.N., Kürzel NN)"
+enthaelt "frueh" "$ordner/ausgabe" "Kollegiaten: 137  Belegungen: 1146  Kollegiaten mit verteilten Kursen: 137"
+pruefe "frueh verteilen" 0 "$blockplan" redistribute "$ordner/FRUEH.MDB" --save "$ordner/FRUEH2.MDB"
+enthaelt "frueh verteilen" "$ordner/ausgabe" "Kollegiaten mit Kollision: 0"
+pruefe "frueh check" 0 "$blockplan" check "$ordner/FRUEH2.MDB"
+enthaelt "frueh check" "$ordner/ausgabe" "Ergebnis: 0 Kollisionen beim Laden aufgelöst, 0 Belegungen ohne Kurs, 0 Fächer ohne Kurs"
+pruefe "frueh info" 0 "$blockplan" info "$ordner/FRUEH2.MDB"
+enthaelt "frueh info" "$ordner/ausgabe" "Gymnasium am Wall"
+
+# Names in letters outside Windows-1252 are transliterated, and the output says so.
+mkdir "$ordner/namen"
+cp "$ordner/frueh/"*.txt "$ordner/namen/"
+sed -i 's/Schueler001;Vormame001/Yıldırım;Şükrü/' "$ordner/namen/Schueler.txt" "$ordner/namen/Fachwahlen.txt"
+pruefe "namen" 0 "$blockplan" import-csv "$ordner/namen" "$ordner/NAMEN.MDB" --year 2024/2025
+enthaelt "namen" "$ordner/ausgabe" "Schueler.txt, Zeile 3: Yıldırım -> Yildirim"
+enthaelt "namen" "$ordner/ausgabe" "Schueler.txt, Zeile 3: Şükrü -> Sükrü"
+enthaelt "namen" "$ordner/ausgabe" "Kollegiaten: 137  Belegungen: 1146"
+
+# A file that would not open is not written: choices of students that are not in
+# Schueler.txt leave no enrolment, and the planning program cannot read a file without.
+mkdir "$ordner/fremd"
+cp "$ordner/frueh/Kurse.txt" "$ordner/frueh/Blockplan.txt" "$ordner/fremd/"
+printf 'Name;Vorname;GebDat;Fachkrz;Kursart\r\nNiemand;Nora;01.01.2007;D;GKS\r\n' > "$ordner/fremd/Fachwahlen.txt"
+printf 'Name;Vorname;GebDat\r\nAnders;Anna;02.02.2007\r\n' > "$ordner/fremd/Schueler.txt"
+echo "alte Blockdaten" > "$ordner/FREMD.MDB"
+pruefe "oeffnet nicht" 2 "$blockplan" import-csv "$ordner/fremd" "$ordner/FREMD.MDB" --year 2024/2025 --force
+enthaelt "oeffnet nicht" "$ordner/ausgabe" "Probleme beim Lesen der Belegungsdaten"
+enthaelt "oeffnet nicht" "$ordner/fehler" "lässt sich nicht öffnen"
+if grep -qF "Gespeichert" "$ordner/ausgabe"; then echo "FEHLER oeffnet nicht: Gespeichert gemeldet"; fehler=1; fi
+if [ "$(cat "$ordner/FREMD.MDB")" != "alte Blockdaten" ]; then echo "FEHLER oeffnet nicht: alte Datei ersetzt"; fehler=1; fi
+if ls "$ordner" | grep -q 'FREMD.MDB.'; then echo "FEHLER oeffnet nicht: Zwischendatei übrig"; fehler=1; fi
+
 # Refusals.
 pruefe "ziel vorhanden" 2 "$blockplan" import-csv "$export_ordner" "$ordner/SCHULE.MDB" --year 2024/2025
 enthaelt "ziel vorhanden" "$ordner/fehler" "gibt es schon"

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <initializer_list>
 #include <string>
@@ -10,49 +8,30 @@
 
 #include "blockdb/datenbank.h"
 #include "blockdb/layout.h"
+#include "support/blockzeilen.h"
+#include "support/tempordner.h"
 
 // A Block database in a temporary folder, deleted with the object; rows can be added
 // field by field to build small fixture files.
 class TestBlockDatei {
 public:
-    explicit TestBlockDatei(const std::string& name = "test.mdb") {
-        static int zaehler = 0;
-        m_ordner = std::filesystem::temp_directory_path() /
-                   ("blockplan_test_" + std::to_string(::getpid()) + "_" + std::to_string(++zaehler));
-        std::filesystem::create_directories(m_ordner);
-        m_pfad = (m_ordner / name).string();
-    }
-    ~TestBlockDatei() {
-        std::error_code fehler;
-        std::filesystem::remove_all(m_ordner, fehler);
-    }
-    TestBlockDatei(const TestBlockDatei&) = delete;
-    TestBlockDatei& operator=(const TestBlockDatei&) = delete;
+    explicit TestBlockDatei(const std::string& name = "test.mdb") : m_pfad(m_ordner.datei(name)) {}
 
     const std::string& pfad() const { return m_pfad; }
-    std::string imOrdner(const std::string& name) const { return (m_ordner / name).string(); }
+    std::string imOrdner(const std::string& name) const { return m_ordner.datei(name); }
     void erzeuge() { blockdb::erzeugeBlockDatenbank(m_pfad); }
 
-    using Felder = std::vector<std::pair<std::string, blockdb::Wert>>;
+    using Felder = ZeilenFelder;
     void zeile(const std::string& tabelle, const Felder& felder) { zeilen({{tabelle, felder}}); }
 
     // Many rows of any tables through one connection in one transaction (a file sync per row
     // is slow).
     void zeilen(const std::vector<std::pair<std::string, Felder>>& zeilen) {
-        blockdb::Datenbank datenbank;
-        datenbank.oeffne(m_pfad, false, false);
-        datenbank.beginneTransaktion();
+        BlockZeilen schreiber(m_pfad);
         for (const auto& [tabelle, felder] : zeilen) {
-            blockdb::Datensatzgruppe saetze(datenbank);
-            saetze.oeffne(blockdb::Datensatzgruppe::Art::Tabelle, tabelle);
-            saetze.addNew();
-            for (const auto& [feld, wert] : felder) {
-                saetze.setzeFeld(feld, wert);
-            }
-            saetze.update();
+            schreiber.zeile(tabelle, felder);
         }
-        datenbank.bestaetigeTransaktion();
-        datenbank.schliesse();
+        schreiber.fertig();
     }
 
     // Every row of a table as "FIELD=value|..." lines, in row order (row numbers left out).
@@ -76,6 +55,6 @@ public:
     }
 
 private:
-    std::filesystem::path m_ordner;
+    TempOrdner m_ordner;
     std::string m_pfad;
 };

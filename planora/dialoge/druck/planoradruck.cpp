@@ -1,8 +1,6 @@
 #include "planoradruck.h"
 
 #include <QFileInfo>
-#include <QFontDialog>
-#include <cmath>
 
 #include "blockdb/zeichensatz.h"
 #include "fenster/qttext.h"
@@ -11,8 +9,6 @@
 #include "plndaten/pln_daten.h"
 #include "plndaten/pln_o_kurs.h"
 #include "schienenauswahldialog.h"
-#include "tools/inidatei/inistartdatei.h"
-#include "tools/inidatei/inizugriff.h"
 #include "tools/utility.h"
 
 namespace planoradruck {
@@ -64,26 +60,6 @@ void seitenansicht(QWidget* eltern, CPLN_Daten& daten) {
 }
 
 void druckerEinrichten(QWidget* eltern) { druckausgabe::richteDruckerEin(eltern); }
-
-bool druckerSchrift(QWidget* eltern) {
-    CINIStartDatei* start = iniStart();
-    CFormatDaten standard;
-    CFormatDaten& format = start != nullptr ? start->format() : standard;
-    QFont schrift(qttext::ausKern(format.druckFontName));
-    schrift.setPointSizeF(std::max(1, format.druckFontPkt) / 10.0);
-    QFontDialog dialog(schrift, eltern);
-    dialog.setWindowTitle(QStringLiteral("Druckerschrift"));
-    if (dialog.exec() != QDialog::Accepted) {
-        return false;
-    }
-    const QFont gewaehlt = dialog.selectedFont();
-    format.druckFontName = qttext::inKern(gewaehlt.family());
-    format.druckFontPkt = static_cast<int>(std::lround(gewaehlt.pointSizeF() * 10));
-    if (start != nullptr) {
-        format.speichereDruckSchrift(start->iniDatei());
-    }
-    return true;
-}
 
 void druckeKurs(QWidget* eltern, CPLN_Daten& daten, CPLN_O_Kurs& kurs) {
     daten.druck().druckeKurs(kurs, [&] { drucken(eltern, daten); });

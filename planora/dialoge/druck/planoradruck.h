@@ -20,9 +20,6 @@ void drucken(QWidget* eltern, CPLN_Daten& daten);
 void seitenansicht(QWidget* eltern, CPLN_Daten& daten);
 // "Drucker&einrichtung...": page setup of the program's printer.
 void druckerEinrichten(QWidget* eltern);
-// "Drucker&schrift ...": the font dialog on the printer font of the settings; on OK face and
-// size go into the settings. Answers whether it was accepted.
-bool druckerSchrift(QWidget* eltern);
 // The participants of one course (the print button of the participants window): printed as
 // with "&Drucken" with the year groups of the course shown; afterwards the printing component
 // is back at the rail plan.

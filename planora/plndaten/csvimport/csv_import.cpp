@@ -35,14 +35,18 @@ constexpr int kRufName = 20;       // KO_RUFNAME
 constexpr int kKlasse = 2;         // KO_PARLLKL
 constexpr int kSchuleAmtl = 80;    // SH_AMTLBEZ1
 constexpr int kSchuleKurz = 30;    // SH_KURZBEZ
-constexpr int kSchienenBez = 6;    // BL_BEZ
-constexpr int kGroessteSchienenNummer = 99999;  // "S99999" is the longest rail short name
+// The preparation program's board shows at most 101 rails; the export numbers them from 0.
+constexpr int kHoechsteSchienenNummer = 100;
 // A rail's hours above this count as 1 when read.
 constexpr int kMaxSchienenStunden = 6;
 constexpr const char* kGkStundenOhneKurs = "3";
+constexpr int kMaxKursStunden = 99;  // KS_STD holds two digits
+// The schools' mark for a teacher not yet named, for courses without one.
+constexpr const char* kPlatzhalterKuerzel = "NN";
+constexpr const char* kPlatzhalterName = "N.N.";
 
 std::string wertIn(const CCsvLeser& datei, int zeile, std::optional<int> spalte) {
-    return spalte ? getrimmt(datei.wert(zeile, *spalte)) : std::string();
+    return spalte ? ohneLeerzeichen(datei.wert(zeile, *spalte)) : std::string();
 }
 
 bool nurZiffern(std::string_view text) {
@@ -55,20 +59,12 @@ bool istSchuljahr(const std::string& text) {
            fuehrendeZahl(text.substr(5)) == fuehrendeZahl(text.substr(0, 4)) + 1;
 }
 
-// LK1, LK2 (and a plain LK): advanced; GKS written and GKM oral basic; anything else "X".
-std::string belegungsArt(const std::string& kursart) {
-    const std::string art = inGrossbuchstaben(kursart);
-    if (art.starts_with("LK") && (art.size() == 2 || nurZiffern(art.substr(2)))) {
-        return "L";
-    }
-    if (art == "GKS") {
-        return "S";
-    }
-    if (art == "GKM") {
-        return "C";
-    }
-    return "X";
+bool istLkKursart(const std::string& art) {
+    return art.starts_with("LK") && (art.size() == 2 || nurZiffern(art.substr(2)));
 }
+
+// Kinds of basic courses in Kurse.txt besides GK: project, deepening and additional courses.
+bool istGkKursart(const std::string& art) { return art == "GK" || art == "PJK" || art == "VTF" || art == "ZK"; }
 
 bool istFixiertWert(const std::string& wert) {
     const std::string gross = inGrossbuchstaben(wert);
@@ -86,6 +82,17 @@ std::string personText(const std::string& name, const std::string& vorname, cons
 
 std::string niveauText(Niveau niveau) { return niveau == Niveau::LK ? "LK" : "GK"; }
 
+// The first value of a column in any row.
+std::string ersterWert(const CCsvLeser& datei, std::optional<int> spalte) {
+    for (int z = 0; spalte && z < datei.zeilen(); ++z) {
+        std::string wert = ohneLeerzeichen(datei.wert(z, *spalte));
+        if (!wert.empty()) {
+            return wert;
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 struct CCsvImport::Kurszeile {
@@ -100,7 +107,8 @@ struct CCsvImport::Kurszeile {
 struct CCsvImport::Formen {
     std::vector<std::string> faecher;  // subject names in the order they first appear
     CKurzNamen fach{kFachBez, CKurzNamen::Kuerzung::Anfang};
-    CKurzNamen lehrer{kLehrerKuerzel, CKurzNamen::Kuerzung::Anfang};
+    // LE_KUERZ_I is unique without regard to case.
+    CKurzNamen lehrer{kLehrerKuerzel, CKurzNamen::Kuerzung::Anfang, CKurzNamen::Vergleich::OhneGrossKlein};
     CKurzNamen kurs{kKursBez, CKurzNamen::Kuerzung::EndNummer};
     CKurzNamen klasse{kKlasse, CKurzNamen::Kuerzung::Anfang};
 };
@@ -148,15 +156,25 @@ CCsvLeser ladeDatei(const fs::path& ordner, std::string_view name) {
     return CCsvLeser::ausDatei(*pfad);
 }
 
+// Courses, students and choices the plan cannot do without.
+void pruefeZeilen(const CCsvLeser& datei) {
+    if (datei.zeilen() == 0) {
+        throw CCsvFehler("In der Datei " + datei.dateiName() + " steht unter der Kopfzeile keine lesbare Zeile" +
+                         (datei.hinweise().empty() ? std::string(".") : " (" + datei.hinweise().front() + ").") +
+                         " Ohne sie gibt es nichts zu planen.");
+    }
+}
+
 }  // namespace
 
 CCsvImport::CCsvImport(CPLN_Daten& daten) : m_daten(daten) {}
 
-std::string CCsvImport::hinweisOrt(const CCsvLeser& datei, int zeile) const {
-    return datei.dateiName() + ", Zeile " + zahlText(datei.zeilenNummer(zeile)) + ": ";
+void CCsvImport::hinweis(const CCsvLeser& datei, int zeile, const std::string& text) {
+    m_bericht.hinweise.push_back(datei.ort(datei.zeilenNummer(zeile)) + text);
 }
 
-const CCsvImport::Bericht& CCsvImport::importiere(const fs::path& ordner, const std::string& schuljahr) {
+const CCsvImport::Bericht& CCsvImport::importiere(const fs::path& ordner, const std::string& schuljahr,
+                                                  const std::string& schulname) {
     if (!istSchuljahr(schuljahr)) {
         throw CCsvFehler("Das Schuljahr \"" + schuljahr + "\" hat nicht die Form \"2024/2025\".");
     }
@@ -193,32 +211,13 @@ const CCsvImport::Bericht& CCsvImport::importiere(const fs::path& ordner, const 
         t.b.kurs = t.blockplan->spalte({"Kursbezeichnung"});
         t.b.fix = t.blockplan->spalteWennDa({"Fixiert"});
     }
+    for (const CCsvLeser* datei : {&t.kurse, &t.schueler, &t.wahlen}) {
+        pruefeZeilen(*datei);
+    }
 
     m_bericht = Bericht{};
-    std::vector<Kurszeile> kurse;
-    for (int z = 0; z < t.kurse.zeilen(); ++z) {
-        Kurszeile kurs{z,
-                       wertIn(t.kurse, z, t.k.fach),
-                       wertIn(t.kurse, z, t.k.name),
-                       wertIn(t.kurse, z, t.k.lehrer),
-                       wertIn(t.kurse, z, t.k.stunden),
-                       inGrossbuchstaben(wertIn(t.kurse, z, t.k.art)) == "LK"};
-        if (kurs.name.empty() || kurs.fach.empty()) {
-            m_bericht.hinweise.push_back(hinweisOrt(t.kurse, z) + "Kurs ohne Name oder Fach übersprungen");
-            continue;
-        }
-        if (std::any_of(kurse.begin(), kurse.end(), [&](const Kurszeile& k) { return k.name == kurs.name; })) {
-            m_bericht.hinweise.push_back(hinweisOrt(t.kurse, z) + "Kurs " + kurs.name +
-                                         " gibt es schon; die Zeile ist übersprungen");
-            continue;
-        }
-        if (!kurs.stunden.empty() && (!nurZiffern(kurs.stunden) || kurs.stunden.size() > 2)) {
-            m_bericht.hinweise.push_back(hinweisOrt(t.kurse, z) + "Stundenzahl \"" + kurs.stunden + "\" bei Kurs " +
-                                         kurs.name + " ist keine Zahl; es gilt die des Faches");
-            kurs.stunden.clear();
-        }
-        kurse.push_back(std::move(kurs));
-    }
+    sammleAusDenDateien(t);
+    std::vector<Kurszeile> kurse = leseKurse(t);
 
     // Every short form is settled before the planning data is emptied: running out of forms
     // leaves the plan as it was.
@@ -239,7 +238,7 @@ const CCsvImport::Bericht& CCsvImport::importiere(const fs::path& ordner, const 
         CPLN_Aufbau*& aufbau;
         ~Vergessen() { aufbau = nullptr; }
     } vergessen{m_aufbau};
-    legeSchuleAn(ordner);
+    legeSchuleAn(ordner, schulname.empty() ? schulnameAusDerAusgabe(t) : schulname);
     legeFaecherAn(kurse, formen);
     legeLehrerAn(kurse, formen);
     legeKurseAn(kurse, formen);
@@ -253,6 +252,76 @@ const CCsvImport::Bericht& CCsvImport::importiere(const fs::path& ordner, const 
     meldeKollisionen();
     meldeOffeneStunden();
     return m_bericht;
+}
+
+// What the files themselves report: rows left out, and values in other letters (each value
+// once, where it first appears).
+void CCsvImport::sammleAusDenDateien(const Tabellen& t) {
+    std::set<std::string> gesehen;
+    for (const CCsvLeser* datei : {&t.kurse, &t.schueler, &t.wahlen, t.blockplan ? &*t.blockplan : nullptr}) {
+        if (datei == nullptr) {
+            continue;
+        }
+        m_bericht.hinweise.insert(m_bericht.hinweise.end(), datei->hinweise().begin(), datei->hinweise().end());
+        for (const CCsvLeser::Umschrift& umschrift : datei->umschriften()) {
+            if (gesehen.insert(umschrift.vorherUtf8).second) {
+                m_bericht.umgeschrieben.push_back({datei->ort(umschrift.zeile), umschrift.vorherUtf8, umschrift.nachher});
+            }
+        }
+    }
+}
+
+std::vector<CCsvImport::Kurszeile> CCsvImport::leseKurse(const Tabellen& t) {
+    std::vector<Kurszeile> kurse;
+    for (int z = 0; z < t.kurse.zeilen(); ++z) {
+        const std::string art = inGrossbuchstaben(wertIn(t.kurse, z, t.k.art));
+        Kurszeile kurs{z,
+                       wertIn(t.kurse, z, t.k.fach),
+                       wertIn(t.kurse, z, t.k.name),
+                       wertIn(t.kurse, z, t.k.lehrer),
+                       wertIn(t.kurse, z, t.k.stunden),
+                       art == "LK"};
+        if (kurs.name.empty() || kurs.fach.empty()) {
+            hinweis(t.kurse, z, "Kurs ohne Name oder Fach übersprungen");
+            continue;
+        }
+        if (std::any_of(kurse.begin(), kurse.end(), [&](const Kurszeile& k) { return k.name == kurs.name; })) {
+            hinweis(t.kurse, z, "Kurs " + kurs.name + " gibt es schon; die Zeile ist übersprungen");
+            continue;
+        }
+        if (art.empty()) {
+            hinweis(t.kurse, z, "Kurs " + kurs.name + " hat keine Kursart; er gilt als Grundkurs");
+        } else if (!kurs.lk && !istGkKursart(art)) {
+            hinweis(t.kurse, z, "Kursart \"" + art + "\" bei Kurs " + kurs.name + " ist unbekannt; er gilt als Grundkurs");
+        }
+        pruefeStunden(t.kurse, z, kurs);
+        kurse.push_back(std::move(kurs));
+    }
+    return kurse;
+}
+
+// Hours that are no count of weekly hours give way to the subject's.
+void CCsvImport::pruefeStunden(const CCsvLeser& datei, int zeile, Kurszeile& kurs) {
+    const std::string& stunden = kurs.stunden;
+    if (stunden.empty()) {
+        return;
+    }
+    const std::string am = "Stundenzahl \"" + stunden + "\" bei Kurs " + kurs.name;
+    std::string grund;
+    if (stunden.starts_with('-') && nurZiffern(stunden.substr(1))) {
+        grund = " ist negativ";
+    } else if (!nurZiffern(stunden)) {
+        grund = " ist keine Zahl";
+    } else if (fuehrendeZahl(stunden) == 0) {
+        grund = " ist keine Wochenstundenzahl";
+    } else if (fuehrendeZahl(stunden) > kMaxKursStunden) {
+        grund = " ist zu groß (höchstens " + zahlText(kMaxKursStunden) + ")";
+    } else {
+        kurs.stunden = zahlText(fuehrendeZahl(stunden));
+        return;
+    }
+    hinweis(datei, zeile, am + grund + "; es gilt die des Faches");
+    kurs.stunden.clear();
 }
 
 void CCsvImport::vergibKurzformen(const std::vector<Kurszeile>& kurse, const Tabellen& t, Formen& formen) {
@@ -283,18 +352,31 @@ void CCsvImport::vergibKurzformen(const std::vector<Kurszeile>& kurse, const Tab
     m_bericht.klassen = formen.klasse.geaendert();
 }
 
-void CCsvImport::legeSchuleAn(const fs::path& ordner) {
-    // The folder's own name, also for "." or a path ending in a separator.
-    std::error_code fehler;
-    fs::path normal = fs::weakly_canonical(fs::absolute(ordner, fehler), fehler);
-    if (fehler) {
-        normal = ordner;
+std::string CCsvImport::schulnameAusDerAusgabe(const Tabellen& t) const {
+    for (const CCsvLeser* datei : {&t.schueler, &t.kurse}) {
+        std::string name = ersterWert(*datei, datei->spalteWennDa({"Schulname", "Schulbezeichnung"}));
+        if (!name.empty()) {
+            return name;
+        }
     }
-    normal = normal.lexically_normal();
-    if (!normal.has_filename()) {
-        normal = normal.parent_path();
+    return {};
+}
+
+void CCsvImport::legeSchuleAn(const fs::path& ordner, const std::string& schulname) {
+    std::string name = ohneLeerzeichen(schulname);
+    if (name.empty()) {
+        // The folder's own name, also for "." or a path ending in a separator.
+        std::error_code fehler;
+        fs::path normal = fs::weakly_canonical(fs::absolute(ordner, fehler), fehler);
+        if (fehler) {
+            normal = ordner;
+        }
+        normal = normal.lexically_normal();
+        if (!normal.has_filename()) {
+            normal = normal.parent_path();
+        }
+        name = ohneLeerzeichen(zeichensatz::ausDateiPfad(normal.filename()));
     }
-    std::string name = getrimmt(zeichensatz::ausDateiPfad(normal.filename()));
     if (name.empty() || name == "." || name == "..") {
         name = "Import";
     }
@@ -328,11 +410,19 @@ void CCsvImport::legeFaecherAn(const std::vector<Kurszeile>& kurse, const Formen
     }
 }
 
+// Early in the year the export names few teachers or none; the planning program needs at
+// least one row in its teacher table, so courses without a teacher bring the placeholder.
 void CCsvImport::legeLehrerAn(const std::vector<Kurszeile>& kurse, const Formen& formen) {
     for (const Kurszeile& kurs : kurse) {
-        if (!kurs.lehrer.empty() && !m_lehrer.contains(kurs.lehrer)) {
+        if (kurs.lehrer.empty()) {
+            ++m_bericht.kurseOhneLehrer;
+        } else if (!m_lehrer.contains(kurs.lehrer)) {
             m_lehrer[kurs.lehrer] = &m_aufbau->lehrer(formen.lehrer.form(kurs.lehrer), kurs.lehrer.substr(0, kLehrerName));
         }
+    }
+    if (m_bericht.kurseOhneLehrer > 0 && !formen.lehrer.belegt(kPlatzhalterKuerzel)) {
+        m_aufbau->lehrer(kPlatzhalterKuerzel, kPlatzhalterName);
+        m_bericht.platzhalterLehrer = true;
     }
 }
 
@@ -352,7 +442,10 @@ void CCsvImport::legeKurseAn(const std::vector<Kurszeile>& kurse, const Formen& 
 }
 
 void CCsvImport::legeSchienenAn(const Tabellen& t) {
-    if (!t.blockplan) {
+    if (!t.blockplan || t.blockplan->zeilen() == 0) {
+        m_bericht.hinweise.push_back(std::string(t.blockplan ? "Blockplan.txt enthält keine Zeilen"
+                                                             : "Im Ordner gibt es keine Blockplan.txt") +
+                                     ": es gibt keine Schienen, alle Kurse bleiben ungesetzt");
         return;
     }
     const CCsvLeser& plan = *t.blockplan;
@@ -363,28 +456,31 @@ void CCsvImport::legeSchienenAn(const Tabellen& t) {
         bool fix;
     };
     std::vector<Platz> plaetze;
-    std::set<int> nummern;
+    std::map<int, int> ersteZeile;  // per rail number the row that names it first
     for (int z = 0; z < plan.zeilen(); ++z) {
         const std::string nummer = wertIn(plan, z, t.b.schiene);
         const std::string name = wertIn(plan, z, t.b.kurs);
-        // The short name "S" + (number + 1) must fit its field.
-        if (!nurZiffern(nummer) || nummer.size() >= static_cast<size_t>(kSchienenBez) ||
-            fuehrendeZahl(nummer) + 1 > kGroessteSchienenNummer) {
-            m_bericht.hinweise.push_back(hinweisOrt(plan, z) + "Schiene \"" + nummer +
-                                         "\" ist keine Schienennummer; die Zeile ist übersprungen");
+        if (!nurZiffern(nummer)) {
+            hinweis(plan, z, "Schiene \"" + nummer + "\" ist keine Schienennummer; die Zeile ist übersprungen");
             continue;
         }
-        nummern.insert(fuehrendeZahl(nummer));
+        if (fuehrendeZahl(nummer) > kHoechsteSchienenNummer) {
+            hinweis(plan, z, "Schiene " + nummer + " liegt über der höchsten Schienennummer " +
+                                 zahlText(kHoechsteSchienenNummer) + " (höchstens " +
+                                 zahlText(kHoechsteSchienenNummer + 1) + " Schienen); die Zeile ist übersprungen");
+            continue;
+        }
+        ersteZeile.emplace(fuehrendeZahl(nummer), z);
         const auto kurs = m_kurse.find(name);
         if (kurs == m_kurse.end()) {
-            m_bericht.hinweise.push_back(hinweisOrt(plan, z) + "Kurs \"" + name +
-                                         "\" steht nicht in Kurse.txt; die Zeile ist übersprungen");
+            hinweis(plan, z, "Kurs \"" + name + "\" steht nicht in Kurse.txt; die Zeile ist übersprungen");
             continue;
         }
         plaetze.push_back({z, fuehrendeZahl(nummer), kurs->second, istFixiertWert(wertIn(plan, z, t.b.fix))});
     }
+    meldeLueckenDerSchienen(plan, ersteZeile);
     std::map<int, CPLN_O_Schiene*> schienen;
-    for (int nummer : nummern) {
+    for (const auto& [nummer, zeile] : ersteZeile) {
         // Rails start at 0 in the export and at 1 on the board.
         const std::string text = zahlText(nummer + 1);
         schienen[nummer] = &m_aufbau->schiene("S" + text, 0, "Schiene " + text);
@@ -392,12 +488,27 @@ void CCsvImport::legeSchienenAn(const Tabellen& t) {
     for (const Platz& platz : plaetze) {
         CPLN_O_KursInSchiene* kis = m_aufbau->platziere(*platz.kurs, *schienen.at(platz.nummer), platz.fix);
         if (kis == nullptr) {
-            m_bericht.hinweise.push_back(hinweisOrt(plan, platz.zeile) + "Kurs " + platz.kurs->bez +
-                                         " steht schon in dieser Schiene oder in " + zahlText(kMaxPlatzierungen) +
-                                         " Schienen; die Zeile ist übersprungen");
+            hinweis(plan, platz.zeile,
+                    "Kurs " + platz.kurs->bez + " steht schon in dieser Schiene oder in " +
+                        zahlText(kMaxPlatzierungen) + " Schienen; die Zeile ist übersprungen");
         }
     }
     setzeSchienenStunden();
+}
+
+// Rails come from the numbers that occur; a number far behind the others (a typing error)
+// would make a rail of its own, so a gap in the numbering is pointed out where it begins.
+void CCsvImport::meldeLueckenDerSchienen(const CCsvLeser& plan, const std::map<int, int>& ersteZeile) {
+    for (auto it = ersteZeile.begin(); it != ersteZeile.end(); ++it) {
+        if (it == ersteZeile.begin() || std::prev(it)->first == it->first - 1) {
+            continue;
+        }
+        const int vorige = std::prev(it)->first;
+        hinweis(plan, it->second,
+                "Schiene " + zahlText(it->first) + " folgt auf Schiene " + zahlText(vorige) + ": die Nummern " +
+                    zahlText(vorige + 1) + (it->first - 1 > vorige + 1 ? " bis " + zahlText(it->first - 1) : "") +
+                    " fehlen, es entsteht die Schiene S" + zahlText(it->first + 1));
+    }
 }
 
 // A course of h hours placed in n rails needs h/n hours from each of them, rounded up: each rail
@@ -420,12 +531,12 @@ void CCsvImport::legeKollegiatenAn(const Tabellen& t, const Formen& formen) {
         const std::string vorname = wertIn(t.schueler, z, t.s.vorname);
         const std::string gebDat = wertIn(t.schueler, z, t.s.gebDat);
         if (name.empty() && vorname.empty()) {
-            m_bericht.hinweise.push_back(hinweisOrt(t.schueler, z) + "Kollegiat ohne Namen übersprungen");
+            hinweis(t.schueler, z, "Kollegiat ohne Namen übersprungen");
             continue;
         }
         const std::string key = schluessel(name, vorname, gebDat);
         if (m_kollegiaten.contains(key)) {
-            m_bericht.hinweise.push_back(hinweisOrt(t.schueler, z) + personText(name, vorname, gebDat) +
+            hinweis(t.schueler, z, personText(name, vorname, gebDat) +
                                          " steht schon in der Liste; die Zeile ist übersprungen");
             continue;
         }
@@ -447,16 +558,16 @@ void CCsvImport::legeBelegungenAn(const Tabellen& t) {
         const std::string fachName = wertIn(wahlen, z, t.w.fach);
         const auto kollegiat = m_kollegiaten.find(schluessel(name, vorname, gebDat));
         if (kollegiat == m_kollegiaten.end()) {
-            m_bericht.unbekannteKollegiaten.push_back(hinweisOrt(wahlen, z) + personText(name, vorname, gebDat) +
+            m_bericht.unbekannteKollegiaten.push_back(wahlen.ort(wahlen.zeilenNummer(z)) + personText(name, vorname, gebDat) +
                                                       " (Fach " + fachName + ") steht nicht in Schueler.txt");
             continue;
         }
         if (fachName.empty()) {
-            m_bericht.hinweise.push_back(hinweisOrt(wahlen, z) + "Fachwahl ohne Fach übersprungen");
+            hinweis(wahlen, z, "Fachwahl ohne Fach übersprungen");
             continue;
         }
         CPLN_O_Fach& fach = *m_faecher.at(fachName);
-        const std::string art = belegungsArt(wertIn(wahlen, z, t.w.art));
+        const std::string art = belegungsArt(wahlen, z, wertIn(wahlen, z, t.w.art));
         const Niveau niveau = niveauVonBelegungsArt(art);
 
         CPLN_O_Kurs* kurs = nullptr;
@@ -464,10 +575,10 @@ void CCsvImport::legeBelegungenAn(const Tabellen& t) {
         if (!kursName.empty()) {
             const auto gefunden = m_kurse.find(kursName);
             if (gefunden == m_kurse.end()) {
-                m_bericht.hinweise.push_back(hinweisOrt(wahlen, z) + "Kurs \"" + kursName +
+                hinweis(wahlen, z, "Kurs \"" + kursName +
                                              "\" steht nicht in Kurse.txt; der Kurs wird verteilt");
             } else if (!gefunden->second->hatFach(&fach) || niveauVonKursArt(gefunden->second->art) != niveau) {
-                m_bericht.hinweise.push_back(hinweisOrt(wahlen, z) + "Kurs " + kursName + " ist kein " +
+                hinweis(wahlen, z, "Kurs " + kursName + " ist kein " +
                                              niveauText(niveau) + "-Kurs im Fach " + fachName +
                                              "; der Kurs wird verteilt");
             } else {
@@ -478,7 +589,7 @@ void CCsvImport::legeBelegungenAn(const Tabellen& t) {
         if (!benannt) {
             kurs = fach.kurs(niveau, 0);
             if (kurs == nullptr) {
-                m_bericht.ohneKursDerArt.push_back(hinweisOrt(wahlen, z) + personText(name, vorname, gebDat) +
+                m_bericht.ohneKursDerArt.push_back(wahlen.ort(wahlen.zeilenNummer(z)) + personText(name, vorname, gebDat) +
                                                    ": Fach " + fachName + " hat keinen " + niveauText(niveau) +
                                                    "-Kurs");
             }
@@ -490,6 +601,27 @@ void CCsvImport::legeBelegungenAn(const Tabellen& t) {
             m_offen.insert(kollegiat->second);
         }
     }
+}
+
+// LK1, LK2 (and a plain LK): advanced; GKS and AB3 written, GKM and AB4 oral basic courses;
+// additional, project and deepening courses "X". Any other kind counts as "X" and is reported.
+std::string CCsvImport::belegungsArt(const CCsvLeser& datei, int zeile, const std::string& kursart) {
+    const std::string art = inGrossbuchstaben(kursart);
+    if (istLkKursart(art)) {
+        return "L";
+    }
+    if (art == "GKS" || art == "AB3") {
+        return "S";
+    }
+    if (art == "GKM" || art == "AB4") {
+        return "C";
+    }
+    if (art != "ZK" && art != "PJK" && art != "VTF") {
+        hinweis(datei, zeile,
+                (art.empty() ? std::string("Fachwahl ohne Kursart") : "Kursart \"" + kursart + "\" ist unbekannt") +
+                    "; sie gilt als Grundkurs");
+    }
+    return "X";
 }
 
 // Before each student's search the courses the school named are held like fixed enrolments,

@@ -22,11 +22,20 @@ class CPLN_O_Lehrer;
 //
 // The plan holds one cohort, the K12 students of the school year's first year group, with
 // their subjects, teachers, courses, rails and placements. Names longer than their Block
-// database field get unique short forms that fit; the report lists them. Choices that name
-// their course keep it; every student with a choice without a course gets courses by the
-// redistribution, one student at a time, around the courses the school named.
+// database field get unique short forms that fit, letters outside Windows-1252 the nearest
+// ones; the report lists both. Choices that name their course keep it; every student with a
+// choice without a course gets courses by the redistribution, one student at a time, around
+// the courses the school named. Courses without a teacher keep none; the teacher table then
+// holds the placeholder "N.N." (short sign "NN"), so that it is never empty.
 class CCsvImport {
 public:
+    // A value the plan holds in other letters than the export.
+    struct Umschrift {
+        std::string ort;         // "Schueler.txt, Zeile 5: " where it first appears
+        std::string vorherUtf8;  // as the export has it (UTF-8, unlike every other text here)
+        std::string nachher;
+    };
+
     struct Bericht {
         // (name in the export, short form in the plan), only where the two differ.
         std::vector<std::pair<std::string, std::string>> faecher;
@@ -35,6 +44,11 @@ public:
         std::vector<std::pair<std::string, std::string>> klassen;
         // Family and first names cut to their fields.
         std::vector<std::string> gekuerzt;
+        // Values with letters outside Windows-1252, each once.
+        std::vector<Umschrift> umgeschrieben;
+        // Courses without a teacher, and whether the placeholder teacher was added for them.
+        int kurseOhneLehrer = 0;
+        bool platzhalterLehrer = false;
         // Choices whose student is not in Schueler.txt (skipped).
         std::vector<std::string> unbekannteKollegiaten;
         // Choices of a subject that has no course of their level (kept without a course).
@@ -53,11 +67,14 @@ public:
     explicit CCsvImport(CPLN_Daten& daten);
 
     // Empties the planning data and fills it from the export in `ordner` for the school year
-    // `schuljahr` ("2024/2025"). CCsvFehler, before the planning data is touched, for a
-    // missing folder, file or column, for a school year of another form and for names that
-    // find no free short form; problems of single rows only go into the report. The plan is ready to be saved; the steps after reading run
-    // when it is opened.
-    const Bericht& importiere(const std::filesystem::path& ordner, const std::string& schuljahr);
+    // `schuljahr` ("2024/2025"). The school's name is `schulname` when given, else the one the
+    // export names (a column "Schulname"), else the folder's name. CCsvFehler, before the
+    // planning data is touched, for a missing folder, file or column, a file without rows, a
+    // file that is cut off or leaves a quote open, a school year of another form and names
+    // that find no free short form; problems of single rows only go into the report. The plan
+    // is ready to be saved; the steps after reading run when it is opened.
+    const Bericht& importiere(const std::filesystem::path& ordner, const std::string& schuljahr,
+                              const std::string& schulname = {});
 
     const Bericht& bericht() const { return m_bericht; }
 
@@ -66,20 +83,26 @@ private:
     struct Tabellen;
     struct Formen;
 
+    std::vector<Kurszeile> leseKurse(const Tabellen& tabellen);
+    void pruefeStunden(const CCsvLeser& datei, int zeile, Kurszeile& kurs);
+    void sammleAusDenDateien(const Tabellen& tabellen);
     void vergibKurzformen(const std::vector<Kurszeile>& kurse, const Tabellen& tabellen, Formen& formen);
-    void legeSchuleAn(const std::filesystem::path& ordner);
+    std::string schulnameAusDerAusgabe(const Tabellen& tabellen) const;
+    void legeSchuleAn(const std::filesystem::path& ordner, const std::string& schulname);
     void legeFaecherAn(const std::vector<Kurszeile>& kurse, const Formen& formen);
     void legeLehrerAn(const std::vector<Kurszeile>& kurse, const Formen& formen);
     void legeKurseAn(const std::vector<Kurszeile>& kurse, const Formen& formen);
     void legeSchienenAn(const Tabellen& tabellen);
+    void meldeLueckenDerSchienen(const CCsvLeser& plan, const std::map<int, int>& ersteZeile);
     void setzeSchienenStunden();
     void legeKollegiatenAn(const Tabellen& tabellen, const Formen& formen);
     void legeBelegungenAn(const Tabellen& tabellen);
+    std::string belegungsArt(const CCsvLeser& datei, int zeile, const std::string& kursart);
     void verteileOffene();
     void meldeKollisionen();
     void meldeOffeneStunden();
 
-    std::string hinweisOrt(const CCsvLeser& datei, int zeile) const;
+    void hinweis(const CCsvLeser& datei, int zeile, const std::string& text);
 
     CPLN_Daten& m_daten;
     CPLN_Aufbau* m_aufbau = nullptr;

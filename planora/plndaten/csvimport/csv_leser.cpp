@@ -31,35 +31,41 @@ std::string ohneRand(std::string_view text) {
     return std::string(text.substr(anfang, ende - anfang));
 }
 
+// One record of the file as it stands there (UTF-8).
+struct Satz {
+    std::vector<std::string> werte;
+    bool leer = true;            // nothing but blanks
+    bool mitZeilenende = false;  // ended by a line break, not by the end of the file
+};
+
 // Reads the table value by value; `zeile` counts the line breaks passed (also inside quotes).
 class Zerleger {
 public:
-    explicit Zerleger(std::string_view text) : m_text(text) {}
+    Zerleger(std::string_view text, const std::string& dateiName) : m_text(text), m_dateiName(dateiName) {}
 
     bool amEnde() const { return m_pos >= m_text.size(); }
     int zeile() const { return m_zeile; }
 
-    // One record; `leer` when the line held nothing but blanks.
-    std::vector<std::string> naechsterSatz(bool& leer) {
-        std::vector<std::string> werte;
-        leer = true;
+    Satz naechsterSatz() {
+        Satz satz;
         while (true) {
             bool inAnfuehrung = false;
             std::string wert = naechsterWert(inAnfuehrung);
             if (inAnfuehrung || !wert.empty()) {
-                leer = false;
+                satz.leer = false;
             }
-            werte.push_back(wert == "--" ? std::string() : std::move(wert));
+            satz.werte.push_back(wert == "--" ? std::string() : std::move(wert));
             if (!amEnde() && m_text[m_pos] == kTrenner) {
                 ++m_pos;
-                leer = false;
+                satz.leer = false;
                 continue;
             }
             if (!amEnde() && m_text[m_pos] == '\n') {
                 ++m_pos;
                 ++m_zeile;
+                satz.mitZeilenende = true;
             }
-            return werte;
+            return satz;
         }
     }
 
@@ -74,9 +80,11 @@ private:
             return ohneRand(bisEnde());
         }
         inAnfuehrung = true;
+        const int anfangsZeile = m_zeile;
         m_pos = start + 1;
         std::string wert;
-        while (m_pos < m_text.size()) {
+        bool geschlossen = false;
+        while (m_pos < m_text.size() && !geschlossen) {
             const char zeichen = m_text[m_pos];
             if (zeichen == kAnfuehrung) {
                 if (m_pos + 1 < m_text.size() && m_text[m_pos + 1] == kAnfuehrung) {
@@ -85,6 +93,7 @@ private:
                     continue;
                 }
                 ++m_pos;
+                geschlossen = true;
                 break;
             }
             if (zeichen == '\n') {
@@ -95,6 +104,11 @@ private:
             }
             wert += zeichen;
             ++m_pos;
+        }
+        if (!geschlossen) {
+            // The rest of the file would be one value: the quote is a fault of the file.
+            throw CCsvFehler("In der Datei " + m_dateiName + " wird das Anführungszeichen in Zeile " +
+                             zahlText(anfangsZeile) + " nicht geschlossen.");
         }
         // Anything between the closing quote and the separator belongs to the value.
         wert += ohneRand(bisEnde());
@@ -110,6 +124,7 @@ private:
     }
 
     std::string_view m_text;
+    const std::string& m_dateiName;
     size_t m_pos = 0;
     int m_zeile = 1;
 };
@@ -122,23 +137,69 @@ CCsvLeser::CCsvLeser(std::string_view utf8Text, std::string dateiName) : m_datei
     if (utf8Text.starts_with(kBom)) {
         utf8Text.remove_prefix(kBom.size());
     }
-    zerlege(zeichensatz::utf8NachCp1252(utf8Text));
+    zerlege(utf8Text);
+}
+
+std::string CCsvLeser::ort(int zeilenNummerInDatei) const {
+    return m_dateiName + ", Zeile " + zahlText(zeilenNummerInDatei) + ": ";
+}
+
+std::string CCsvLeser::alsCp1252(const std::string& utf8, int zeilenNummerInDatei) {
+    bool umgeschrieben = false;
+    std::string text = zeichensatz::utf8NachCp1252Umschrift(utf8, umgeschrieben);
+    if (umgeschrieben) {
+        m_umschriften.push_back({zeilenNummerInDatei, utf8, text});
+    }
+    return text;
+}
+
+bool CCsvLeser::feldanzahlPasst(const std::vector<std::string>& werte, int nummer, bool amDateiende) {
+    if (werte.size() < m_benannteSpalten) {
+        if (amDateiende) {
+            throw CCsvFehler("Die Datei " + m_dateiName + " endet mitten in Zeile " + zahlText(nummer) + " (" +
+                             zahlText(static_cast<long long>(werte.size())) + " von " +
+                             zahlText(static_cast<long long>(m_benannteSpalten)) +
+                             " Feldern): sie ist unvollständig.");
+        }
+        m_hinweise.push_back(ort(nummer) + "die Zeile hat nur " + zahlText(static_cast<long long>(werte.size())) +
+                             " von " + zahlText(static_cast<long long>(m_benannteSpalten)) +
+                             " Feldern; sie ist übersprungen");
+        return false;
+    }
+    const bool ueberzaehlig = std::any_of(werte.begin() + static_cast<std::ptrdiff_t>(std::min(werte.size(), m_kopf.size())),
+                                          werte.end(), [](const std::string& wert) { return !wert.empty(); });
+    if (ueberzaehlig) {
+        m_hinweise.push_back(ort(nummer) + "die Zeile hat " + zahlText(static_cast<long long>(werte.size())) +
+                             " Felder, die Kopfzeile nur " + zahlText(static_cast<long long>(m_kopf.size())) +
+                             "; sie ist übersprungen");
+        return false;
+    }
+    return true;
 }
 
 void CCsvLeser::zerlege(std::string_view text) {
-    Zerleger zerleger(text);
+    Zerleger zerleger(text, m_dateiName);
     bool kopfGelesen = false;
     while (!zerleger.amEnde()) {
         const int nummer = zerleger.zeile();
-        bool leer = false;
-        std::vector<std::string> werte = zerleger.naechsterSatz(leer);
-        if (leer) {
+        Satz satz = zerleger.naechsterSatz();
+        if (satz.leer) {
             continue;
+        }
+        std::vector<std::string> werte;
+        werte.reserve(satz.werte.size());
+        for (const std::string& wert : satz.werte) {
+            werte.push_back(alsCp1252(wert, nummer));
         }
         if (!kopfGelesen) {
             m_kopf = std::move(werte);
+            m_benannteSpalten = m_kopf.size();
+            while (m_benannteSpalten > 0 && ohneRand(m_kopf[m_benannteSpalten - 1]).empty()) {
+                --m_benannteSpalten;
+            }
+            m_umschriften.clear();
             kopfGelesen = true;
-        } else {
+        } else if (feldanzahlPasst(werte, nummer, !satz.mitZeilenende)) {
             m_zeilen.push_back({nummer, std::move(werte)});
         }
     }

@@ -1,5 +1,6 @@
 #include "kurznamen.h"
 
+#include "blockdb/bezeichner.h"
 #include "csv_fehler.h"
 #include "tools/utility.h"
 
@@ -38,10 +39,15 @@ std::string mitEndNummer(std::string_view text, size_t laenge) {
 
 }  // namespace
 
-CKurzNamen::CKurzNamen(int laenge, Kuerzung kuerzung) : m_laenge(laenge < 1 ? 1 : laenge), m_kuerzung(kuerzung) {}
+CKurzNamen::CKurzNamen(int laenge, Kuerzung kuerzung, Vergleich vergleich)
+    : m_laenge(laenge < 1 ? 1 : laenge), m_kuerzung(kuerzung), m_vergleich(vergleich) {}
+
+std::string CKurzNamen::schluessel(std::string_view form) const {
+    return m_vergleich == Vergleich::OhneGrossKlein ? blockdb::kleinName(form) : std::string(form);
+}
 
 void CKurzNamen::melde(std::string_view name) {
-    std::string getrimmterName = getrimmt(name);
+    std::string getrimmterName = ohneLeerzeichen(name);
     if (getrimmterName.empty() || m_formen.contains(getrimmterName)) {
         return;
     }
@@ -53,16 +59,16 @@ void CKurzNamen::vergib() {
     m_vergeben.clear();
     const size_t laenge = static_cast<size_t>(m_laenge);
     for (const std::string& name : m_namen) {
-        const bool passt = name.size() <= laenge;
+        const bool passt = name.size() <= laenge && frei(name);
         m_formen[name] = passt ? name : std::string();
         if (passt) {
-            m_vergeben.insert(name);
+            m_vergeben.insert(schluessel(name));
         }
     }
     for (const std::string& name : m_namen) {
         if (m_formen[name].empty()) {
             m_formen[name] = leiteAb(name);
-            m_vergeben.insert(m_formen[name]);
+            m_vergeben.insert(schluessel(m_formen[name]));
         }
     }
 }
@@ -96,7 +102,7 @@ std::string CKurzNamen::leiteAb(const std::string& name) const {
 
 const std::string& CKurzNamen::form(std::string_view name) const {
     static const std::string leer;
-    const auto gefunden = m_formen.find(getrimmt(name));
+    const auto gefunden = m_formen.find(ohneLeerzeichen(name));
     return gefunden == m_formen.end() ? leer : gefunden->second;
 }
 

@@ -153,7 +153,7 @@ int CPLN_Druck::breitesterName(CDruckMaler& maler) const {
         miss(schiene->stundenUndSummeText());
         for (const CPLN_O_KursInSchiene* kis : schiene->kursListe().saetze<CPLN_O_KursInSchiene>()) {
             if (kis->kurs != nullptr && kis->kurs->lehrer != nullptr) {
-                miss(getrimmt(kis->kurs->lehrer->kuerzel).substr(0, 6));
+                miss(ohneLeerzeichen(kis->kurs->lehrer->kuerzel).substr(0, 6));
             }
         }
     }
@@ -334,7 +334,7 @@ bool CPLN_Druck::druckeFuss(CDruckMaler& maler, int fuss, int y, const Seite& la
             text = schiene->stundenUndSummeText();
         } else if (schiene != nullptr) {
             const CPLN_O_Kurs* kurs = kursNr(*schiene, fuss - 3);
-            const std::string kuerzel = kurs != nullptr && kurs->lehrer != nullptr ? getrimmt(kurs->lehrer->kuerzel) : "";
+            const std::string kuerzel = kurs != nullptr && kurs->lehrer != nullptr ? ohneLeerzeichen(kurs->lehrer->kuerzel) : "";
             if (!kuerzel.empty()) {
                 text = kuerzel.substr(0, 6);
             }

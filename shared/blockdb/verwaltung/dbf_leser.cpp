@@ -27,6 +27,8 @@ constexpr std::uint64_t kFeldLaenge = 16;
 constexpr std::uint64_t kFeldDezimalen = 17;
 constexpr std::uint64_t kFeldMerkmale = 18;
 constexpr std::uint8_t kSystemFeld = 0x01;  // Visual FoxPro: hidden column such as _NullFlags
+constexpr std::uint8_t kNullbar = 0x02;     // Visual FoxPro: the field can hold null
+constexpr std::string_view kNullFlags = "_NULLFLAGS";
 constexpr std::size_t kNamensLaenge = 10;
 
 class Fehler {
@@ -90,6 +92,7 @@ struct Spalte {
     DbfFeld feld;
     std::uint64_t versatz = 0;  // from the start of the record, after the deletion flag
     bool sichtbar = true;
+    int nullBit = -1;  // its bit in the _NullFlags column; -1 when it has none
 };
 
 Spalte liesFeldBeschreibung(const ByteLeser& leser, std::uint64_t position, const Fehler& fehler) {
@@ -118,7 +121,46 @@ struct Kopf {
     std::uint16_t satzLaenge = 0;
     CodeSeite codeSeite = CodeSeite::Cp1252;
     std::vector<Spalte> spalten;
+    int nullFlags = -1;  // the hidden column of the null bits; -1 when there is none
 };
+
+// Visual FoxPro numbers the bits of _NullFlags from the lowest bit of its first byte, in field
+// order: a varying-length field (V, Q) takes one bit for "shorter than the field", then every
+// nullable field one bit for null.
+void vergibNullBits(Kopf& kopf, const Fehler& fehler) {
+    int bits = 0;
+    for (std::size_t i = 0; i < kopf.spalten.size(); ++i) {
+        Spalte& spalte = kopf.spalten[i];
+        if (!spalte.sichtbar) {
+            if (dbftext::gleichOhneGross(spalte.feld.name, kNullFlags)) {
+                kopf.nullFlags = static_cast<int>(i);
+            }
+            continue;
+        }
+        if (spalte.feld.typ == 'V' || spalte.feld.typ == 'Q') {
+            ++bits;
+        }
+        if (spalte.feld.nullbar) {
+            spalte.nullBit = bits++;
+        }
+    }
+    if (kopf.nullFlags < 0) {
+        return;
+    }
+    const int laenge = kopf.spalten[static_cast<std::size_t>(kopf.nullFlags)].feld.laenge;
+    if (bits > 8 * laenge) {
+        fehler("das Feld _NullFlags hat " + std::to_string(laenge) +
+               " Byte f\374r " + std::to_string(bits) + " Kennzeichen");
+    }
+}
+
+bool istNull(const Spalte& spalte, std::string_view nullBytes) {
+    if (spalte.nullBit < 0 || nullBytes.empty()) {
+        return false;
+    }
+    const auto byte = static_cast<std::uint8_t>(nullBytes[static_cast<std::size_t>(spalte.nullBit / 8)]);
+    return (byte >> (spalte.nullBit % 8) & 1) != 0;
+}
 
 Kopf liesKopf(const ByteLeser& leser, const Fehler& fehler) {
     if (leser.groesse() < kKopfLaenge) {
@@ -158,8 +200,11 @@ Kopf liesKopf(const ByteLeser& leser, const Fehler& fehler) {
         }
         Spalte spalte = liesFeldBeschreibung(leser, position, fehler);
         spalte.versatz = summe;
-        spalte.sichtbar = !(istVisualFoxPro(kopf.version) &&
-                            (leser.byte(position + kFeldMerkmale) & kSystemFeld) != 0);
+        // Other versions leave the byte to chance: only Visual FoxPro gives it a meaning.
+        const std::uint8_t merkmale =
+            istVisualFoxPro(kopf.version) ? leser.byte(position + kFeldMerkmale) : std::uint8_t{0};
+        spalte.sichtbar = (merkmale & kSystemFeld) == 0;
+        spalte.feld.nullbar = spalte.sichtbar && (merkmale & kNullbar) != 0;
         summe += static_cast<std::uint64_t>(spalte.feld.laenge);
         kopf.spalten.push_back(std::move(spalte));
         position += kFeldBeschreibung;
@@ -167,6 +212,7 @@ Kopf liesKopf(const ByteLeser& leser, const Fehler& fehler) {
     if (kopf.spalten.empty()) {
         fehler("die Tabelle hat keine Felder");
     }
+    vergibNullBits(kopf, fehler);
     if (kopf.satzLaenge == 0) {
         fehler("die Satzl\344nge ist 0");
     }
@@ -261,15 +307,22 @@ DbfInhalt liesDbf(const std::string& pfad, std::string_view inhalt) {
         if (leser.byte(anfang) == static_cast<std::uint8_t>(kGeloescht)) {
             continue;
         }
+        const auto ausschnitt = [&](const Spalte& spalte) {
+            return leser.ausschnitt(anfang + 1 + spalte.versatz,
+                                    static_cast<std::uint64_t>(spalte.feld.laenge));
+        };
+        const std::string_view nullBytes =
+            kopf.nullFlags >= 0 ? ausschnitt(kopf.spalten[static_cast<std::size_t>(kopf.nullFlags)])
+                                : std::string_view();
         std::vector<Wert> werte;
         werte.reserve(ergebnis.felder.size());
         for (const Spalte& spalte : kopf.spalten) {
             if (!spalte.sichtbar) {
                 continue;
             }
-            const std::string_view roh = leser.ausschnitt(
-                anfang + 1 + spalte.versatz, static_cast<std::uint64_t>(spalte.feld.laenge));
-            werte.push_back(feldWert(spalte.feld, roh, kopf.codeSeite));
+            werte.push_back(istNull(spalte, nullBytes)
+                                ? Wert()
+                                : feldWert(spalte.feld, ausschnitt(spalte), kopf.codeSeite));
         }
         ergebnis.zeilen.push_back(std::move(werte));
     }

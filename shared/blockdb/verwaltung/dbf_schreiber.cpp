@@ -18,6 +18,10 @@ constexpr std::uint8_t kCodeSeite1252 = 0x03;
 constexpr std::uint8_t kIstContainer = 0x04;  // table flags: the file is a database container
 constexpr std::size_t kRueckverweis = 263;    // back-link to a database container, all zero
 constexpr std::size_t kMaxFelder = 255;
+constexpr std::uint8_t kNullbar = 0x02;            // field flags: the field can hold null
+constexpr std::uint8_t kNullFlagsMerkmale = 0x05;  // the hidden _NullFlags field: system, binary
+constexpr const char* kNullFlagsName = "_NullFlags";
+constexpr char kNullFlagsTyp = '0';
 
 void haengeAn(std::string& ziel, std::uint64_t wert, int bytes) {
     for (int i = 0; i < bytes; ++i) {
@@ -259,7 +263,11 @@ std::string kopf(const std::vector<DbfFeld>& felder, std::size_t saetze, std::ui
         haengeAn(bytes, versatz, 4);
         bytes += static_cast<char>(feld.laenge);
         bytes += static_cast<char>(feld.dezimalen);
-        bytes.append(14, '\0');
+        // Type "0" is only ever the hidden _NullFlags field (the caller cannot ask for it).
+        bytes += static_cast<char>(feld.typ == kNullFlagsTyp ? kNullFlagsMerkmale
+                                   : feld.nullbar          ? kNullbar
+                                                           : 0);
+        bytes.append(13, '\0');
         versatz += static_cast<std::size_t>(feld.laenge);
     }
     bytes += '\x0D';
@@ -281,18 +289,42 @@ void schreibeDatei(const std::string& pfad, const std::string& inhalt) {
     }
 }
 
+// The null bits of one row, one per nullable field in field order.
+std::string nullBits(const std::vector<DbfFeld>& felder, const std::vector<Wert>& zeile,
+                     std::size_t laenge) {
+    std::string bits(laenge, '\0');
+    std::size_t bit = 0;
+    for (std::size_t i = 0; i < felder.size(); ++i) {
+        if (!felder[i].nullbar) {
+            continue;
+        }
+        if (std::holds_alternative<std::monostate>(zeile[i])) {
+            bits[bit / 8] = static_cast<char>(static_cast<unsigned char>(bits[bit / 8]) | (1U << (bit % 8)));
+        }
+        ++bit;
+    }
+    return bits;
+}
+
 void schreibeTabelle(const std::string& pfad, const std::vector<DbfFeld>& felder,
                      const std::vector<std::vector<Wert>>& zeilen, std::uint8_t merkmale) {
-    if (felder.empty() || felder.size() > kMaxFelder) {
-        throw DbFehler(kFehlerNichtUnterstuetzt,
-                       "Eine FoxPro-Tabelle hat 1 bis 255 Felder, nicht " +
-                           std::to_string(felder.size()) + ".");
-    }
     std::vector<DbfFeld> geschrieben;
+    std::size_t nullbare = 0;
     for (const DbfFeld& feld : felder) {
         geschrieben.push_back(geprueft(feld));
+        nullbare += feld.nullbar ? 1 : 0;
     }
-    std::string inhalt = kopf(geschrieben, zeilen.size(), merkmale);
+    const std::size_t nullBytes = (nullbare + 7) / 8;
+    std::vector<DbfFeld> mitSystemFeld = geschrieben;
+    if (nullbare > 0) {
+        mitSystemFeld.push_back({kNullFlagsName, kNullFlagsTyp, static_cast<int>(nullBytes), 0, false});
+    }
+    if (felder.empty() || mitSystemFeld.size() > kMaxFelder) {
+        throw DbFehler(kFehlerNichtUnterstuetzt,
+                       "Eine FoxPro-Tabelle hat 1 bis 255 Felder, nicht " +
+                           std::to_string(mitSystemFeld.size()) + ".");
+    }
+    std::string inhalt = kopf(mitSystemFeld, zeilen.size(), merkmale);
     for (const auto& zeile : zeilen) {
         if (zeile.size() != geschrieben.size()) {
             throw DbFehler(kFehlerAllgemein, "Eine Zeile hat " + std::to_string(zeile.size()) +
@@ -302,6 +334,9 @@ void schreibeTabelle(const std::string& pfad, const std::vector<DbfFeld>& felder
         inhalt += ' ';
         for (std::size_t i = 0; i < zeile.size(); ++i) {
             inhalt += feldInhalt(geschrieben[i], zeile[i]);
+        }
+        if (nullbare > 0) {
+            inhalt += nullBits(geschrieben, zeile, nullBytes);
         }
     }
     inhalt += '\x1A';

@@ -48,7 +48,7 @@ bool erfuellt(const Wert& wert, char typ, const std::string& vergleich) {
     if (istZahlenFeld(typ)) {
         return dbftext::ohneRandLeer(*text) == dbftext::ohneRandLeer(vergleich);
     }
-    return dbftext::ohneEndLeer(*text) == dbftext::ohneEndLeer(vergleich);
+    return dbftext::gleichOhneAsciiGross(dbftext::ohneEndLeer(*text), dbftext::ohneEndLeer(vergleich));
 }
 
 }  // namespace

@@ -26,10 +26,11 @@ struct DbfFeld {
     char typ = 'C';       // C, N, F, I, D, L, M (memo: its value is always null), ...
     int laenge = 0;
     int dezimalen = 0;
+    bool nullbar = false;  // Visual FoxPro: the field can hold null (marked in _NullFlags)
 };
 
 // One free table. Rows are in file order; deleted rows are left out. Visual FoxPro's hidden
-// system fields (_NullFlags) are not among the fields.
+// system fields (_NullFlags) are not among the fields; the nulls they mark are null values.
 class DbfTabelle {
 public:
     // Missing file: kFehlerDateiNichtGefunden; unreadable: kFehlerKeinZugriff; not a readable
@@ -45,7 +46,8 @@ public:
     int feldIndex(const std::string& name) const;       // -1 when there is none (ignoring case)
     int zeilen() const { return static_cast<int>(m_zeilen.size()); }
     // C, D (YYYYMMDD), L ("T"/"F"/"?") as text; N without decimals and I as numbers; N with
-    // decimals, F as text as stored; blank numbers and memo fields as null.
+    // decimals, F as text as stored; blank numbers, memo fields and values that Visual
+    // FoxPro marks as null as null.
     // (Numbers as text lose only their blank padding: " 12.50" gives "12.50"; an N field
     // without decimals that holds no whole number, such as "***", gives its text too. Field
     // types not listed give null.) A row or field outside the table: kFehlerKeinAktuellerDatensatz
@@ -57,7 +59,8 @@ public:
     // Rows where all conditions of one group hold, for any of the groups (an OR of ANDs).
     // Values compare as texts: a character field equals a value when it equals the value
     // padded with blanks or trimmed of trailing blanks; numbers compare by their decimal text.
-    // (So texts compare without their trailing blanks, byte for byte, case counting; a number
+    // (So texts compare without their trailing blanks, ASCII letters without regard to case as
+    // in the Block database, every other byte as it is; a number
     // field's text and the value compare without blanks around them; a null value equals
     // nothing. A group without conditions holds for every row.) An unknown field:
     // kFehlerFeldUnbekannt.
@@ -105,7 +108,9 @@ private:
 // I, D and L; values as texts or numbers. Code page mark 0x03 (Windows-1252).
 // (Visual FoxPro layout, version 0x30, with the container back-link area; an existing file is
 // replaced. Field names are written in upper case; I, D and L take their fixed lengths 4, 8
-// and 1 when given 0. Null writes blanks (0 in an I field, "?" in an L field). A value that
+// and 1 when given 0. Null writes blanks (0 in an I field, "?" in an L field); in a nullable
+// field it is marked as null in the hidden _NullFlags field, which the writer then adds as
+// Visual FoxPro does. A value that
 // does not fit its field fails with kFehlerFeldZuKlein, one that is no value of the field's
 // type with kFehlerUngueltigerWert, a field that cannot be written with
 // kFehlerUngueltigerName or kFehlerNichtUnterstuetzt; nothing is written then.)

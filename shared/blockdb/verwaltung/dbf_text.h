@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -29,17 +30,19 @@ inline std::string kleinGeschrieben(std::string_view text) {
     return ergebnis;
 }
 
-inline bool gleichOhneGross(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (klein(a[i]) != klein(b[i])) {
-            return false;
-        }
-    }
-    return true;
+// Equal after folding every character with `falte`.
+template <char (*falte)(char)>
+bool gleichGefaltet(std::string_view a, std::string_view b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return falte(x) == falte(y); });
 }
+
+// Names of files and fields: ASCII and Latin-1 letters without case.
+inline bool gleichOhneGross(std::string_view a, std::string_view b) { return gleichGefaltet<klein>(a, b); }
+
+// Values compare as the Block database's text fields do (SQLite's NOCASE): ASCII letters
+// without case, every other byte as it is.
+inline bool gleichOhneAsciiGross(std::string_view a, std::string_view b) { return gleichGefaltet<gross>(a, b); }
 
 inline std::string_view ohneEndLeer(std::string_view text) {
     const auto ende = text.find_last_not_of(' ');

@@ -1,5 +1,4 @@
 #include <QCheckBox>
-#include <QFontDialog>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
@@ -11,8 +10,11 @@
 #include <memory>
 #include <set>
 
+#include "befehl.h"
 #include "blockdb/zeichensatz.h"
 #include "dialoge/druck/planoradruck.h"
+#include "mainfrm.h"
+#include "planoratest.h"
 #include "dialoge/druck/schienenauswahldialog.h"
 #include "fenster/druckausgabe.h"
 #include "fenster/druckvorschau.h"
@@ -228,7 +230,7 @@ private slots:
         for (CPLN_O_Schiene* schiene : aufSeite) {
             stunden << qttext::ausKern(schiene->stundenUndSummeText());
             const auto* kis = schiene->kursListe().ersterKnoten()->satzAls<CPLN_O_KursInSchiene>();
-            lehrer << text(getrimmt(kis->kurs->lehrer->kuerzel).substr(0, 6));
+            lehrer << text(ohneLeerzeichen(kis->kurs->lehrer->kuerzel).substr(0, 6));
         }
         QCOMPARE(woerter(zeileMit(fuss, QStringLiteral("Stunden/Anzahl:"))).mid(1), stunden);
         const QStringList fussZeilen = zeilen(fuss);
@@ -338,22 +340,13 @@ private slots:
         QCOMPARE(ausVorschau, kopflos);
     }
 
-    void druckerSchriftGehtInEinstellungenUndSeiten() {
+    // The printer font of the settings ("Drucker&schrift ...") is the font of the pages.
+    void druckerSchriftAusDenEinstellungen() {
         CINIStartDatei start({kernPfad(pfad(QStringLiteral("planora")))});
         setzeIniStart(&start);
         auto plan = oeffneDemo();
-        beiModalemFenster("QFontDialog", [](QWidget* fenster) {
-            auto* dialog = static_cast<QFontDialog*>(fenster);
-            QFont schrift(QStringLiteral("DejaVu Sans"));
-            schrift.setPointSize(8);
-            dialog->setCurrentFont(schrift);
-            dialog->accept();
-        });
-        QVERIFY(planoradruck::druckerSchrift(nullptr));
-        QCOMPARE(start.format().druckFontName, std::string("DejaVu Sans"));
-        QCOMPARE(start.format().druckFontPkt, 80);
-        QCOMPARE(start.iniDatei().text("[PLN-Format]", "DruckFontPKT", ""), std::string("80"));
-
+        start.format().druckFontName = "DejaVu Sans";
+        start.format().druckFontPkt = 80;
         const QString datei = pfad(QStringLiteral("schrift.pdf"));
         int kleinSeiten = 0;
         planoradruck::schreibePdf(plan->daten, {CSchienenAuswahl::Art::AlleSchienen, true}, datei, &kleinSeiten);
@@ -366,6 +359,32 @@ private slots:
         planoradruck::schreibePdf(plan->daten, {CSchienenAuswahl::Art::AlleSchienen, true},
                                   pfad(QStringLiteral("normal.pdf")), &normalSeiten);
         QVERIFY(kleinSeiten < normalSeiten);  // 8 points give more rails and lines per page
+    }
+
+    // The main window's commands reach the same pages: "&Drucken" (no printer: a PDF file) and
+    // "Sei&tenansicht" (the preview).
+    void befehleDesHauptfensters() {
+        PlanoraFenster planora;
+        const KleineSchule schule = KleineSchule::baue(planora.daten());
+        planora.zeigePlan();
+        Antworten antworten;
+        antworten.gibDatei(pfad(QStringLiteral("befehl.pdf")));
+        beantworteAuswahl("alleSchienen", true, "ok");
+        planora.fenster().aktion(Befehl::Drucken)->trigger();
+        const QStringList seiten = pdfSeiten(pfad(QStringLiteral("befehl.pdf")));
+        QCOMPARE(seiten.size(), 1);
+        QCOMPARE(kopfSchienen(seiten[0]).mid(0, 3),
+                 QStringList({text(schule.s1->bez), text(schule.s2->bez), text(schule.s3->bez)}));
+        QVERIFY(!zeileMit(seiten[0], text(schule.anna->spaltenText(0))).isEmpty());
+
+        int vorschauSeiten = 0;
+        beantworteAuswahl("alleSchienen", true, "ok");
+        beiModalemFenster("CDruckVorschau", [&](QWidget* fenster) {
+            vorschauSeiten = static_cast<CDruckVorschau*>(fenster)->seitenAnzahl();
+            static_cast<QDialog*>(fenster)->reject();
+        });
+        planora.fenster().aktion(Befehl::Seitenansicht)->trigger();
+        QCOMPARE(vorschauSeiten, 1);
     }
 
     void echteSchuleKursbelegung() {

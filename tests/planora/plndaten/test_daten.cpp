@@ -100,6 +100,9 @@ TEST_P(Befehlszustaende, Antworten) {
         plan.daten.vorschlaege().einfuegen(kollisionen, 100);
     }
     plan.daten.vorschlagAngezeigt = fall.angezeigt;
+    if (fall.angezeigt >= 0 && !fall.kollisionenJeVorschlag.empty()) {
+        plan.daten.vorschlaege().waehleRang(fall.angezeigt);  // the proposal on display
+    }
     for (auto [nummer, antwort] : fall.erwartet) {
         EXPECT_EQ(plan.daten.befehlsZustand(nummer), antwort) << fall.name << " state " << nummer;
     }

@@ -50,6 +50,27 @@ TEST(Kurs, SortTextOrdnetK12VorK13UndMehrStundenZuerst) {
     EXPECT_EQ(plan.daten.sortiertNaechster(), nullptr);
 }
 
+// The sorted course list is the order of the list's sorted walk, equal sort texts included.
+TEST(Kurs, SortierteKurseWieDerSortierteLauf) {
+    TestPlan plan;
+    CPLN_O_Fach& d = plan.aufbau.fach("D");
+    CPLN_O_Fach& m = plan.aufbau.fach("M", 13);
+    for (const char* name : {"d3", "m1", "d1", "d3", "Ä1", "m1", "d2"}) {
+        plan.aufbau.kurs(name, name[0] == 'm' ? m : d, "G");
+    }
+    plan.daten.baueSortierteKurse();
+    std::vector<const CPLN_O_Kurs*> lauf;
+    for (CPLN_Zeiger* k = plan.daten.kurse().sortiertErster(0); k != nullptr; k = plan.daten.kurse().sortiertNaechster(0)) {
+        lauf.push_back(k->satzAls<CPLN_O_Kurs>());
+    }
+    std::vector<const CPLN_O_Kurs*> liste;
+    for (const CPLN_O_Kurs* k = plan.daten.sortiertErster(); k != nullptr; k = plan.daten.sortiertNaechster()) {
+        liste.push_back(k);
+    }
+    EXPECT_EQ(liste, lauf);
+    EXPECT_EQ(liste.size(), 7u);
+}
+
 TEST(Kurs, StandardGrenzenEinzigerGkKursWirdFixiert) {
     TestPlan plan;
     CPLN_O_Fach& fach = plan.aufbau.fach("SP");

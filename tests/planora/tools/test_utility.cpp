@@ -16,10 +16,7 @@ TEST(Utility, NullGefuellt) {
     }
 }
 
-TEST(Utility, RechterTeilUndFuehrendeZahl) {
-    EXPECT_EQ(rechterTeil("Schiene", 3), "ene");
-    EXPECT_EQ(rechterTeil("ab", 5), "ab");
-    EXPECT_EQ(rechterTeil("ab", 0), "");
+TEST(Utility, FuehrendeZahl) {
     EXPECT_EQ(fuehrendeZahl("12abc"), 12);
     EXPECT_EQ(fuehrendeZahl(" 4"), 4);
     EXPECT_EQ(fuehrendeZahl("x4"), 0);

@@ -285,6 +285,9 @@ TEST_F(Suchen, SeekAufEinemIndex) {
     EXPECT_FALSE(saetze.seek("=", {"000042", "Z"}));
     EXPECT_TRUE(saetze.keinTreffer());
     EXPECT_TRUE(saetze.eof());
+    // Texts compare without regard to the case of ASCII letters.
+    EXPECT_TRUE(saetze.seek("=", {"000042", "b"}));
+    EXPECT_EQ(saetze.text("BL_VFP_ID"), "005001");
 
     saetze.setzeIndex("BL_ID_I");
     EXPECT_TRUE(saetze.seek(" = ", {std::int64_t{2}}));
@@ -327,6 +330,8 @@ TEST_F(Suchen, FindFirstUndFindNext) {
     EXPECT_EQ(treffer("bl_schj='000042' and BL_STD = 3"), (Liste{"005001"}));
     EXPECT_EQ(treffer("BL_STD = '3'"), (Liste{"005000", "005001"}));
     EXPECT_EQ(treffer("BL_BEZ = \"A\""), (Liste{"005000", "005002"}));
+    EXPECT_EQ(treffer("BL_BEZ = 'a'"), (Liste{"005000", "005002"}));
+    EXPECT_EQ(treffer("BL_BEZ <> 'b' AND BL_NAME = 'o''brien'"), (Liste{"005003"}));
     // A field without a value matches neither "=" nor "<>".
     EXPECT_EQ(treffer("BL_STD <> 3"), (Liste{"005002"}));
     EXPECT_EQ(treffer("BL_NAME = 'O''Brien'"), (Liste{"005003"}));
@@ -363,6 +368,10 @@ TEST_F(Suchen, DynasetUeberSelectMitParametern) {
                   {"000042"});
     EXPECT_EQ(spalte(saetze, "BL_VFP_ID"), (Liste{"005003", "005001", "005002"}));
     EXPECT_TRUE(saetze.aenderbar());
+
+    // "=" in a query compares text fields without regard to case, as seek and find do.
+    saetze.oeffne(Art::Dynaset, "SELECT * FROM block WHERE BL_BEZ = ? ORDER BY BL_VFP_ID", {"a"});
+    EXPECT_EQ(spalte(saetze, "BL_VFP_ID"), (Liste{"005000", "005002"}));
 
     // A value with quotes is a value, not SQL.
     saetze.oeffne(Art::Dynaset, "SELECT * FROM block WHERE BL_SCHJ = ?", {"x' OR '1'='1"});
@@ -433,6 +442,13 @@ TEST_F(Saetze, UmlauteAlsWindows1252InnenUndUtf8InDerDatei) {
     saetze.oeffne(Art::Dynaset, "SELECT * FROM kolleg WHERE KO_FAMNAME = ?", {"Müßig"});
     EXPECT_EQ(saetze.anzahl(), 1);
     EXPECT_TRUE(saetze.findFirst("KO_RUFNAME = 'Zoë'"));
+    // Case counts for umlauts, in the file's queries as in finds (SQLite's NOCASE folds ASCII
+    // letters only).
+    saetze.oeffne(Art::Dynaset, "SELECT * FROM kolleg WHERE KO_FAMNAME = ?", {"MÜßIG"});
+    EXPECT_EQ(saetze.anzahl(), 0);
+    saetze.oeffne(Art::Dynaset, "kolleg");
+    EXPECT_FALSE(saetze.findFirst("KO_FAMNAME = 'MÜßIG'"));
+    EXPECT_TRUE(saetze.findFirst("KO_FAMNAME = 'MüßIG'"));
     // Engine messages are Windows-1252 too.
     const std::string meldung = fehlerVon([&] {
                                     zeile(m_datenbank, "kurs", {{"KS_BEZ", "ABCDEFG"}});

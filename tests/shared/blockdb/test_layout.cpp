@@ -215,6 +215,7 @@ struct IndexFall {
     Testordner::Felder erste;
     Testordner::Felder zweite;
     const char* verletzterIndex;  // nullptr: both rows are stored
+    const char* doppelt = "";     // the repeated value as the message names it
 };
 
 class EindeutigeIndexe : public Testordner, public ::testing::WithParamInterface<IndexFall> {};
@@ -232,7 +233,7 @@ TEST_P(EindeutigeIndexe, ZweiteZeile) {
     } else {
         EXPECT_EQ(nummer, blockdb::kFehlerDoppelterSchluessel);
         EXPECT_EQ(text, std::string("Doppelter Wert im eindeutigen Index ") + fall.verletzterIndex +
-                            " der Tabelle " + fall.tabelle + ".");
+                            " der Tabelle " + fall.tabelle + ": " + fall.doppelt + ".");
         EXPECT_EQ(spalte(datenbank, fall.tabelle, fall.erste.front().first).size(), 1u);
     }
 }
@@ -248,7 +249,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 "belegung",
                                 {{"BG_ART", "L"}, {"BG_VFP_ID", "  2001"}},
                                 {{"BG_ART", "L"}, {"BG_VFP_ID", "  2001"}},
-                                "BG_ART_VFP_I"},
+                                "BG_ART_VFP_I",
+                                "BG_ART = \"L\", BG_VFP_ID = \"  2001\""},
                       IndexFall{"Schiene gleicher Name anderes Schuljahr",
                                 "block",
                                 {{"BL_SCHJ", "000041"}, {"BL_BEZ", "A"}},
@@ -258,27 +260,45 @@ INSTANTIATE_TEST_SUITE_P(
                                 "block",
                                 {{"BL_SCHJ", "000042"}, {"BL_BEZ", "A"}},
                                 {{"BL_SCHJ", "000042"}, {"BL_BEZ", "A"}, {"BL_VFP_ID", "x"}},
-                                "BL_SCHJ_BEZ_I"},
+                                "BL_SCHJ_BEZ_I",
+                                "BL_SCHJ = \"000042\", BL_BEZ = \"A\""},
                       IndexFall{"Schiene gleiche Kennung",
                                 "block",
                                 {{"BL_BEZ", "A"}, {"BL_VFP_ID", "005000"}},
                                 {{"BL_BEZ", "B"}, {"BL_VFP_ID", "005000"}},
-                                "BL_VFP_ID_I"},
+                                "BL_VFP_ID_I",
+                                "BL_VFP_ID = \"005000\""},
                       IndexFall{"Lehrer beide ohne Kuerzel",
                                 "lehrer",
                                 {{"LE_KUERZ", " "}, {"LE_VFP_ID", "006000"}},
                                 {{"LE_KUERZ", " "}, {"LE_VFP_ID", "006001"}},
-                                "LE_KUERZ_I"},
-                      IndexFall{"Lehrer Kuerzel unterscheiden Gross und Klein",
+                                "LE_KUERZ_I",
+                                "LE_KUERZ = \" \""},
+                      // Short signs compare without regard to case, as the engine the
+                      // files come from compared them ("general" sort order).
+                      IndexFall{"Lehrer Kuerzel nur in Gross und Klein verschieden",
                                 "lehrer",
                                 {{"LE_KUERZ", "Ab"}},
                                 {{"LE_KUERZ", "AB"}},
+                                "LE_KUERZ_I",
+                                "LE_KUERZ = \"AB\""},
+                      // NOCASE folds ASCII letters only: umlauts keep their case.
+                      IndexFall{"Lehrer Kuerzel mit Umlaut in Gross und Klein",
+                                "lehrer",
+                                {{"LE_KUERZ", "Mä"}},
+                                {{"LE_KUERZ", "MÄ"}},
+                                nullptr},
+                      IndexFall{"Lehrer beide ohne Kuerzel als Null",
+                                "lehrer",
+                                {{"LE_KUERZ", blockdb::Wert()}, {"LE_VFP_ID", "006000"}},
+                                {{"LE_KUERZ", blockdb::Wert()}, {"LE_VFP_ID", "006001"}},
                                 nullptr},
                       IndexFall{"Kurs zweimal in einer Schiene",
                                 "ckkurs",
                                 {{"CK_BL_ID", "005000"}, {"CK_KS_ID", "004000"}},
                                 {{"CK_BL_ID", "005000"}, {"CK_KS_ID", "004000"}},
-                                "CK_BL_KS_I"},
+                                "CK_BL_KS_I",
+                                "CK_BL_ID = \"005000\", CK_KS_ID = \"004000\""},
                       IndexFall{"Kurs in zwei Schienen",
                                 "ckkurs",
                                 {{"CK_BL_ID", "005000"}, {"CK_KS_ID", "004000"}},
@@ -288,7 +308,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 "kurs",
                                 {{"KS_VFP_ID", "004000"}},
                                 {{"KS_VFP_ID", "004000"}},
-                                "KS_VFP_I"},
+                                "KS_VFP_I",
+                                "KS_VFP_ID = \"004000\""},
                       IndexFall{"Fach gleicher Schluessel ist erlaubt",
                                 "fachang",
                                 {{"FA_PSCHL", "D"}, {"FA_VFP_ID", "003000"}},
@@ -303,7 +324,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 "kolleg",
                                 {{"KO_FAMNAME", "Maier"}, {"KO_VFP_ID", "001000"}},
                                 {{"KO_FAMNAME", "Huber"}, {"KO_VFP_ID", "001000"}},
-                                "KO_VFP_ID_I"}),
+                                "KO_VFP_ID_I",
+                                "KO_VFP_ID = \"001000\""}),
     FallName());
 
 }  // namespace

@@ -35,4 +35,27 @@ TEST(Zeichensatz, UnbekanntesUndKaputtes) {
     EXPECT_EQ(zeichensatz::utf8NachCp1252("\xc3"), "\xc3");
 }
 
+// Names from outside Windows-1252 get the nearest letters it has; a name that fits, or that
+// is in Windows-1252 already, stays as it is and is not counted as changed.
+TEST(Zeichensatz, UmschriftNachDenNaechstenBuchstaben) {
+    struct Umschrift {
+        const char* utf8;
+        const char* cp1252;
+        bool umgeschrieben;
+    };
+    for (const Umschrift& fall : {
+             Umschrift{"Y\xc4\xb1ld\xc4\xb1r\xc4\xb1m \xc5\x9e\xc3\xbckr\xc3\xbc", "Yildirim Sükrü", true},
+             Umschrift{"W\xc3\xb3jcik \xc5\x81ukasz", "Wójcik Lukasz", true},
+             Umschrift{"Dvo\xc5\x99\xc3\xa1k", "Dvorák", true},
+             Umschrift{"Nguy\xe1\xbb\x85n", "Nguyen", true},
+             Umschrift{"\xe6\x97\xa5", "?", true},
+             Umschrift{"M\xc3\xbc\xc3\x9fig Zo\xc3\xab?", "Müßig Zoë?", false},
+             Umschrift{"M\xfcller", "Müller", false},
+             Umschrift{"", "", false}}) {
+        bool umgeschrieben = !fall.umgeschrieben;
+        EXPECT_EQ(zeichensatz::utf8NachCp1252Umschrift(fall.utf8, umgeschrieben), fall.cp1252) << fall.cp1252;
+        EXPECT_EQ(umgeschrieben, fall.umgeschrieben) << fall.cp1252;
+    }
+}
+
 }  // namespace

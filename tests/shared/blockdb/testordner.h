@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,27 +11,18 @@
 #include <vector>
 
 #include "blockdb/datenbank.h"
+#include "support/blockzeilen.h"
+#include "support/tempordner.h"
 
 // A temporary folder per test, removed afterwards; file names inside are plain ASCII, so the
 // Windows-1252 path the engine takes is the same as the file system's.
 class Testordner : public ::testing::Test {
 public:
-    using Felder = std::vector<std::pair<std::string, blockdb::Wert>>;
+    using Felder = ZeilenFelder;
 
 protected:
-    Testordner() {
-        static int zaehler = 0;
-        m_ordner = std::filesystem::temp_directory_path() /
-                   ("blockdb_test_" + std::to_string(::getpid()) + "_" + std::to_string(++zaehler));
-        std::filesystem::create_directories(m_ordner);
-    }
-    ~Testordner() override {
-        std::error_code fehler;
-        std::filesystem::remove_all(m_ordner, fehler);
-    }
-
     std::string pfad(const std::string& name = "block.mdb") const {
-        return (m_ordner / name).string();
+        return m_ordner.datei(name);
     }
 
     static std::string dateiInhalt(const std::string& datei) {
@@ -46,15 +36,7 @@ protected:
     // Adds one row through a table record set and returns its auto-increment number.
     static std::int64_t zeile(blockdb::Datenbank& datenbank, const std::string& tabelle,
                               const Felder& felder) {
-        blockdb::Datensatzgruppe saetze(datenbank);
-        saetze.oeffne(blockdb::Datensatzgruppe::Art::Tabelle, tabelle);
-        saetze.addNew();
-        for (const auto& [feld, wert] : felder) {
-            saetze.setzeFeld(feld, wert);
-        }
-        saetze.update();
-        saetze.moveLastModified();
-        return saetze.zahl(saetze.feldName(0));
+        return fuegeZeileHinzu(datenbank, tabelle, felder);
     }
 
     // One field of every row of a record set, in the set's order.
@@ -90,7 +72,7 @@ protected:
         return ergebnis;
     }
 
-    std::filesystem::path m_ordner;
+    TempOrdner m_ordner;
 };
 
 // Runs a call that must fail with an engine error and gives that error's number and text.

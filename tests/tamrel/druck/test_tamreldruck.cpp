@@ -8,7 +8,7 @@
 #include "blockdb/datenbank.h"
 #include "support/blockdatei.h"
 #include "support/fallname.h"
-#include "tamrel/export/exportschule.h"
+#include "support/blockzeilen.h"
 #include "tamrel/druck/blockkurslisten.h"
 #include "tamrel/druck/kursbelegungen.h"
 #include "tamrel/druck/namensfolge.h"
@@ -34,13 +34,14 @@ Zeilen texte(const std::vector<CDruckZeile>& zeilen) {
 class TamrelDruck : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_zeilen = std::make_unique<SchulZeilen>(datei.pfad());
+        datei.erzeuge();
+        m_zeilen = std::make_unique<BlockZeilen>(datei.pfad());
         m_zeilen->zeile("schjahr", {{"SJ_SCHJ", "2024/2025"}, {"SJ_VFP_ID", "000042"}});
         const std::vector<std::vector<std::string>> bloecke = {
             {"B1", "5", "BL0001"}, {"B2", "3", "BL0002"}, {"B3", "", "BL0003"},
             {"B4", "3", "BL0004"}, {"B5", "3", "BL0005"}, {"B6", "2", "BL0006"}};
         for (const auto& block : bloecke) {
-            TestBlockDatei::Felder felder = {{"BL_SCHJ", "000042"}, {"BL_BEZ", block[0]}, {"BL_VFP_ID", block[2]}};
+            ZeilenFelder felder = {{"BL_SCHJ", "000042"}, {"BL_BEZ", block[0]}, {"BL_VFP_ID", block[2]}};
             if (!block[1].empty()) {
                 felder.push_back({"BL_STD", blockdb::Wert(std::int64_t{std::stoi(block[1])})});
             }
@@ -92,7 +93,7 @@ protected:
     }
 
     TestBlockDatei datei;
-    std::unique_ptr<SchulZeilen> m_zeilen;
+    std::unique_ptr<BlockZeilen> m_zeilen;
     CTamrelZustand zustand;
     int m_belegungen = 0;
 };
@@ -182,7 +183,7 @@ class Umbruch : public TamrelDruck, public ::testing::WithParamInterface<Umbruch
 
 TEST_P(Umbruch, KopfAufJederSeiteWieder) {
     const UmbruchFall& fall = GetParam();
-    m_zeilen = std::make_unique<SchulZeilen>(datei.pfad(), true);
+    m_zeilen = std::make_unique<BlockZeilen>(datei.pfad());
     for (int i = 3; i < fall.kollegiaten; ++i) {
         kollegiat("2024", "Weber", "Nr" + std::to_string(1000 + i), "T" + std::to_string(10000 + i), {"K00003"});
     }

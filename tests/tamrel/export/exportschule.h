@@ -17,37 +17,9 @@
 // cohorts and the cases the administration files treat apart: enrolments of every kind, empty
 // and blank course slots, ids that name no course or subject, blocks of another year, a block
 // without name, sort key and hours, and placements with and without CK_VFP_ID.
-// Adds rows through one connection in one transaction, to a new file or (`vorhanden`) to the
-// file that is there.
-class SchulZeilen {
-public:
-    explicit SchulZeilen(const std::string& pfad, bool vorhanden = false) {
-        if (!vorhanden) {
-            blockdb::erzeugeBlockDatenbank(pfad);
-        }
-        m_datenbank.oeffne(pfad, false, false);
-        m_datenbank.beginneTransaktion();
-    }
-    void zeile(const std::string& tabelle, const TestBlockDatei::Felder& felder) {
-        blockdb::Datensatzgruppe saetze(m_datenbank);
-        saetze.oeffne(blockdb::Datensatzgruppe::Art::Tabelle, tabelle);
-        saetze.addNew();
-        for (const auto& [feld, wert] : felder) {
-            saetze.setzeFeld(feld, wert);
-        }
-        saetze.update();
-    }
-    void fertig() {
-        m_datenbank.bestaetigeTransaktion();
-        m_datenbank.schliesse();
-    }
-
-private:
-    blockdb::Datenbank m_datenbank;
-};
-
 inline void fuelleExportSchule(const std::string& pfad, bool mitKursenInBloecken) {
-    SchulZeilen datei(pfad);
+    blockdb::erzeugeBlockDatenbank(pfad);
+    BlockZeilen datei(pfad);
     datei.zeile("schjahr", {{"SJ_SCHJ", "2024/2025"}, {"SJ_VFP_ID", "000042"}});
     for (const auto& [kursphase, schluessel, id] : std::vector<std::tuple<const char*, const char*, const char*>>{
              {"2024", "D", "F00001"}, {"2024", "M", "F00002"}, {"2023", "E", "F00003"}}) {
@@ -187,7 +159,8 @@ inline void schreibeDatei(const std::filesystem::path& datei, const std::string&
     std::ofstream(datei, std::ios::binary) << inhalt;
 }
 
-// The expected export files of a case: erwartet/<case>/MERAT.* beside this header.
+// The expected export files of a case: erwartet/<case>/MERAT.* beside this header. The build
+// names the folder absolutely (__FILE__ may be relative, for example under a compiler cache).
 inline std::filesystem::path erwartetOrdner(const std::string& fall) {
-    return std::filesystem::path(__FILE__).parent_path() / "erwartet" / fall;
+    return std::filesystem::path(EXPORT_ERWARTET) / fall;
 }

@@ -18,6 +18,12 @@ namespace tamreltest {
 struct KleinerContainer {
     bool ohneKurse = false;           // table kurs without rows
     std::set<std::string> ohneDatei;  // tables left out of the folder
+    // Nulls where the administration program allows them: two more teachers without short
+    // sign (LE0003, LE0004) and two more blocks of this year without short name (BL0005,
+    // BL0006), nulls in their unique fields.
+    bool mitNulls = false;
+    // A third teacher whose short sign differs from the second one's only in case.
+    bool doppeltesKuerzel = false;
 
     void schreibe(const std::string& ordner) const {
         using blockdb::DbfFeld;
@@ -41,8 +47,20 @@ struct KleinerContainer {
         tabelle("schule",
                 {c("SH_ID", 6), c("SH_NAME1", 80), c("SH_NAME2", 80), c("SH_NUMMER", 4), c("SH_KURZBEZ", 30)},
                 {{t("000001"), t("Gymnasium Großmühlheim"), t("Zweig für Sprachen"), t("0815"), t("GG Mühlheim")}});
-        tabelle("lehrer", {c("LE_ID", 6), c("LE_KUERZ", 4), c("LE_BEZ", 30)},
-                {{t("LE0001"), t("KÄS"), t("Jörg Kästner")}, {t("LE0002"), t("WEI"), t("Dr. Sabine Weiß")}});
+        auto nullbar = [](DbfFeld feld) {
+            feld.nullbar = true;
+            return feld;
+        };
+        std::vector<std::vector<Wert>> lehrer = {{t("LE0001"), t("KÄS"), t("Jörg Kästner")},
+                                                 {t("LE0002"), t("WEI"), t("Dr. Sabine Weiß")}};
+        if (doppeltesKuerzel) {
+            lehrer.push_back({t("LE0005"), t("wei"), t("Klara Weinert")});
+        }
+        if (mitNulls) {
+            lehrer.push_back({t("LE0003"), Wert(), t("Neu an der Schule")});
+            lehrer.push_back({t("LE0004"), Wert(), t("Referendarin")});
+        }
+        tabelle("lehrer", {c("LE_ID", 6), nullbar(c("LE_KUERZ", 4)), c("LE_BEZ", 30)}, lehrer);
         tabelle("fachang",
                 {c("FA_ID", 6), c("FA_KURSPH", 4), c("FA_PSCHL", 4), c("FA_BEZ", 3), c("FA_BELEG", 8),
                  c("FA_STDGK", 1), c("FA_GLEICH", 4)},
@@ -66,11 +84,18 @@ struct KleinerContainer {
                  c("KS_FA_ID2", 6), c("KS_FA_ID3", 6), c("KS_FA_ID4", 6), c("KS_JGST", 2), c("KS_LKGK", 1),
                  c("KS_STD", 2), c("KS_STDVL", 2)},
                 ohneKurse ? std::vector<std::vector<Wert>>{} : kurse);
-        tabelle("block", {c("BL_ID", 6), c("BL_SCHJ", 6), c("BL_BEZ", 6), c("BL_NAME", 30), n("BL_STD", 2), n("BL_SORT", 3)},
-                {{t("BL0001"), t("000024"), t("GK1"), t("Grundkurse 1"), z(3), z(1)},
-                 {t("BL0002"), t("000024"), t("LK1"), t("Leistungskurse 1"), z(5), z(2)},
-                 {t("BL0003"), t("000023"), t("GK1"), t("Grundkurse 1"), z(3), z(1)},
-                 {t("BL0004"), t("000024"), t("GK2"), t("Grundkurse 2"), z(3), z(3)}});
+        std::vector<std::vector<Wert>> bloecke = {{t("BL0001"), t("000024"), t("GK1"), t("Grundkurse 1"), z(3), z(1)},
+                                                  {t("BL0002"), t("000024"), t("LK1"), t("Leistungskurse 1"), z(5), z(2)},
+                                                  {t("BL0003"), t("000023"), t("GK1"), t("Grundkurse 1"), z(3), z(1)},
+                                                  {t("BL0004"), t("000024"), t("GK2"), t("Grundkurse 2"), z(3), z(3)}};
+        if (mitNulls) {
+            bloecke.push_back({t("BL0005"), t("000024"), Wert(), t("noch ohne Namen"), z(3), z(4)});
+            bloecke.push_back({t("BL0006"), t("000024"), Wert(), t("noch ohne Namen"), z(3), z(5)});
+        }
+        tabelle("block",
+                {c("BL_ID", 6), c("BL_SCHJ", 6), nullbar(c("BL_BEZ", 6)), c("BL_NAME", 30), n("BL_STD", 2),
+                 n("BL_SORT", 3)},
+                bloecke);
         tabelle("ckkurs", {c("CK_ID", 6), c("CK_BL_ID", 6), c("CK_KS_ID", 6)},
                 {{t("CK0001"), t("BL0001"), t("KS0001")},
                  {t("CK0002"), t("BL0002"), t("KS0002")},

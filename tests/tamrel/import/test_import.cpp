@@ -4,7 +4,9 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <tuple>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "blockdb/datenbank.h"
@@ -167,6 +169,42 @@ TEST_F(Import, OhneKurseGehtWeiter) {
                                         "Erstellen Sie die Kursdatei in Sekura! Importieren Sie aufs Neue!"}));
     EXPECT_EQ(ergebnis.zeilen, (Zeilen{{"Schule", 1}, {"Lehrer", 2}, {"Schuljahr", 1}, {"Kurse", 0}, {"Block", 3},
                                        {"Kolleg", 2}, {"Fachangebot", 2}, {"Belegung", 3}, {"Ckkurs", 0}}));
+}
+
+// Teachers without short sign and blocks without short name are nulls in the administration
+// tables; they stay nulls, which the unique indexes LE_KUERZ_I and BL_SCHJ_BEZ_I allow.
+TEST_F(Import, NullsInEindeutigenFeldernBleibenNull) {
+    KleinerContainer container;
+    container.mitNulls = true;
+    bereite(container, {"2024", "2023"});
+    const ImportErgebnis ergebnis = importiere();
+    ASSERT_TRUE(ergebnis.erfolgreich) << ::testing::PrintToString(dialoge.hinweise);
+    EXPECT_EQ(spalte(datei(), "lehrer", "LE_VFP_ID"), (std::vector<std::string>{"LE0001", "LE0002", "LE0003", "LE0004"}));
+    EXPECT_EQ(spalte(datei(), "block", "BL_NAME").size(), 5U);
+
+    blockdb::Datenbank datenbank;
+    datenbank.oeffne(datei(), false, true);
+    for (const auto& [tabelle, feld, nulls] : {std::tuple{"lehrer", "LE_KUERZ", 2}, {"block", "BL_BEZ", 2}}) {
+        blockdb::Datensatzgruppe saetze(datenbank);
+        saetze.oeffne(blockdb::Datensatzgruppe::Art::Tabelle, tabelle);
+        int gezaehlt = 0;
+        for (saetze.moveFirst(); !saetze.eof(); saetze.moveNext()) {
+            gezaehlt += std::holds_alternative<std::monostate>(saetze.feld(feld)) ? 1 : 0;
+        }
+        EXPECT_EQ(gezaehlt, nulls) << feld;
+    }
+}
+
+// Short signs are one when they differ only in case; the refusal says where and what.
+TEST_F(Import, DoppelterSchluesselNenntTabelleIndexUndWert) {
+    KleinerContainer container;
+    container.doppeltesKuerzel = true;
+    bereite(container, {"2024", "2023"});
+    EXPECT_FALSE(importiere().erfolgreich);
+    EXPECT_EQ(dialoge.hinweise,
+              (std::vector<std::string>{"Kurs- und Blockbildung|Fehler beim Import (Lehrer): Doppelter Wert im "
+                                        "eindeutigen Index LE_KUERZ_I der Tabelle lehrer: LE_KUERZ = \"wei \"."}));
+    EXPECT_TRUE(spalte(datei(), "lehrer", "LE_VFP_ID").empty());
 }
 
 TEST_F(Import, FehlendeTabelleBeendetDenImport) {

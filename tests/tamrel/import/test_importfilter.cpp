@@ -26,6 +26,8 @@ DbfTabelle alleKurse() {
         }
     }
     zeilen.push_back({std::string("leer"), std::string("      "), std::string("11"), std::string("K")});
+    // The course kind compares without case, as the engine compared it.
+    zeilen.push_back({std::string("24-11k"), std::string("000024"), std::string("11"), std::string("k")});
     return DbfTabelle("kurs",
                       {{"KS_ID", 'C', 6, 0}, {"KS_SCHJ", 'C', 6, 0}, {"KS_JGST", 'C', 2, 0}, {"KS_LKGK", 'C', 1, 0}},
                       zeilen);
@@ -58,18 +60,18 @@ TEST_P(KursFilterFaelle, NimmtDieKurseDerAuswahl) {
 INSTANTIATE_TEST_SUITE_P(
     Faelle, KursFilterFaelle,
     ::testing::Values(
-        FilterFall{"Ein Jahrgang im ersten Jahr", {"2024"}, "000023", {"24-11K", "24-50K"}},
+        FilterFall{"Ein Jahrgang im ersten Jahr", {"2024"}, "000023", {"24-11K", "24-50K", "24-11k"}},
         FilterFall{"Ein Jahrgang im zweiten Jahr", {"2023"}, "000023", {"24-12K", "24-50K", "23-11K", "23-50K"}},
         FilterFall{"Beide Jahrgaenge",
                    {"2024", "2023"},
                    "000023",
                    {"24-11K", "24-11L", "24-12K", "24-12L", "24-50K", "24-50L", "24-13K", "24-13L", "23-11K", "23-11L",
-                    "23-12K", "23-12L", "23-50K", "23-50L", "23-13K", "23-13L"}},
+                    "23-12K", "23-12L", "23-50K", "23-50L", "23-13K", "23-13L", "24-11k"}},
         // Without a school year before, a blank KS_SCHJ must not pass for it.
         FilterFall{"Beide ohne Vorjahr",
                    {"2024", "2023"},
                    "",
-                   {"24-11K", "24-11L", "24-12K", "24-12L", "24-50K", "24-50L", "24-13K", "24-13L"}},
+                   {"24-11K", "24-11L", "24-12K", "24-12L", "24-50K", "24-50L", "24-13K", "24-13L", "24-11k"}},
         FilterFall{"Zweites Jahr ohne Vorjahr", {"2023"}, "", {"24-12K", "24-50K"}}),
     FallName());
 

@@ -59,38 +59,9 @@ struct VorbesetzungsFall {
     std::string meldungen;
 };
 
-// Rows added through one connection in one transaction (a file sync per row is slow).
-class Zeilen {
-public:
-    explicit Zeilen(const std::string& pfad) {
-        m_datenbank.oeffne(pfad, false, false);
-        m_datenbank.beginneTransaktion();
-    }
-    ~Zeilen() {
-        try {
-            m_datenbank.bestaetigeTransaktion();
-        } catch (const blockdb::DbFehler& fehler) {
-            ADD_FAILURE() << fehler.what();
-        }
-        m_datenbank.schliesse();
-    }
-    void zeile(const std::string& tabelle, const TestBlockDatei::Felder& felder) {
-        blockdb::Datensatzgruppe saetze(m_datenbank);
-        saetze.oeffne(blockdb::Datensatzgruppe::Art::Tabelle, tabelle);
-        saetze.addNew();
-        for (const auto& [feld, wert] : felder) {
-            saetze.setzeFeld(feld, wert);
-        }
-        saetze.update();
-    }
-
-private:
-    blockdb::Datenbank m_datenbank;
-};
-
 void legeSchuleAn(TestBlockDatei& block, const std::vector<Kurs>& kurse) {
     block.erzeuge();
-    Zeilen datei(block.pfad());
+    BlockZeilen datei(block.pfad());
     datei.zeile("schjahr", {{"SJ_SCHJ", std::string("2024/2025")}, {"SJ_VFP_ID", std::string("000024")}});
     for (const auto& [id, kursphase] : {std::pair{"FA24D", "2024"}, {"FA23D", "2023"}}) {
         datei.zeile("fachang", {{"FA_VFP_ID", std::string(id)}, {"FA_KURSPH", std::string(kursphase)},
@@ -112,6 +83,7 @@ void legeSchuleAn(TestBlockDatei& block, const std::vector<Kurs>& kurse) {
                              {"KS_FA_ID3", kurs.fach[2]},
                              {"KS_FA_ID4", kurs.fach[3]}});
     }
+    datei.fertig();
 }
 
 blockdb::Wert wert(const std::string& text) {
@@ -173,6 +145,10 @@ INSTANTIATE_TEST_SUITE_P(
                           {"KO2024", "FA24D", "L", "-", "-"}, "K5", "", ""},
         VorbesetzungsFall{"S sucht K-Kurse", {lk11("K5", "2D1"), gk11("K1", "2d1")},
                           {"KO2024", "FA24D", "S", "-", "-"}, "K1", "", ""},
+        // The course kind compares without case, as the engine's queries compared it.
+        VorbesetzungsFall{"Kursart klein geschrieben",
+                          {{"K9", "2d9", "000024", "11", "k", {"FA24D", "FA24D", "", ""}}},
+                          {"KO2024", "FA24D", "S", "-", "-"}, "K9", "", ""},
         VorbesetzungsFall{"Ziffer des ersten Jahres", kZweiGk12, {"KO2023", "FA23D", "C", "V2", "-"}, "V2", "K4", ""},
         VorbesetzungsFall{"Ziffer ohne passenden Kurs", kZweiGk12, {"KO2023", "FA23D", "C", "V3", "-"}, "V3", "K3", ""},
         VorbesetzungsFall{"Ziffer 0 ohne Vorzug", {vorjahr("V1", "2d10"), gk12("K3", "3d1"), gk12("K4", "3d10")},

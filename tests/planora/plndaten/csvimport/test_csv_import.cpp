@@ -196,7 +196,14 @@ TEST_F(CsvImport, KurzformenPassenInIhreFelder) {
     ASSERT_NE(lk->lehrer, nullptr);
     EXPECT_EQ(lk->lehrer->kuerzel, "MUEL");
     EXPECT_EQ(lk->lehrer->name, "MUELLER");
-    EXPECT_EQ(daten.lehrer().anzahl(), 5);
+    // The projects course names no teacher: it keeps none, and the placeholder N.N. stands in
+    // the teacher table.
+    EXPECT_EQ(daten.lehrer().anzahl(), 6);
+    const auto* platzhalter = daten.lehrer().letzter()->satzAls<CPLN_O_Lehrer>();
+    EXPECT_EQ(platzhalter->kuerzel, "NN");
+    EXPECT_EQ(platzhalter->name, "N.N.");
+    EXPECT_EQ(import.bericht().kurseOhneLehrer, 1);
+    EXPECT_TRUE(import.bericht().platzhalterLehrer);
     EXPECT_EQ(kollegiat(daten, "Benannt")->parllKl, "K3");
     EXPECT_EQ(kollegiat(daten, "Ohnekurs")->parllKl, "");
 }
@@ -336,27 +343,58 @@ TEST_F(CsvImport, OhneBlockplanKeineSchienen) {
 }
 
 TEST_F(CsvImport, FehlerhafteZeilenWerdenGenannt) {
-    ausgabe.schreibe("Blockplan.txt",
-                     "Kursbezeichnung;Schiene\nD-LK1;0\nD-GK1;x\nGIBTSNICHT;1\nD-LK1;0\nD-GK2;2\n");
-    ausgabe.schreibe("Kurse.txt", kKurse + "10;\"D\";\"D-GK1\";\"L1\";3;\"--\";\"GK\"\n11;\"D\";\"D-GK3\";\"L1\";"
-                                           "drei;\"--\";\"GK\"\n");
+    ausgabe.schreibe("Blockplan.txt", "Kursbezeichnung;Schiene\nD-LK1;0\nD-GK1;x\nGIBTSNICHT;1\nD-LK1;0\nD-GK2;2\n"
+                                      "M-GK2;101\nM-GK1;99\nE-GK1;5\n");
+    ausgabe.schreibe("Kurse.txt", kKurse + "10;\"D\";\"D-GK1\";\"L1\";3;\"--\";\"GK\"\n"
+                                           "11;\"D\";\"D-GK3\";\"L1\";drei;\"--\";\"GK\"\n"
+                                           "12;\"D\";\"D-GK4\";\"L1\";-3;\"--\";\"GK\"\n"
+                                           "13;\"D\";\"D-GK5\";\"L1\";0;\"--\";\"GK\"\n"
+                                           "14;\"D\";\"D-GK6\";\"L1\";3;\"--\";\"XY\"\n"
+                                           "15;\"D\";\"D-GK7\";\"L1\";3\n"
+                                           "16;\"D\";\"D-GK8\";\"L1\";3;\"--\";\"\"\n");
+    ausgabe.schreibe("Fachwahlen.txt", kWahlen + "\"Frei\";\"Bert\";\"02.02.2007\";\"E\";\"EF\";\"--\"\n");
     const CCsvImport::Bericht& bericht = importiere();
     EXPECT_EQ(bericht.hinweise,
               (std::vector<std::string>{
+                  "Kurse.txt, Zeile 16: die Zeile hat nur 5 von 7 Feldern; sie ist übersprungen",
                   "Kurse.txt, Zeile 11: Kurs D-GK1 gibt es schon; die Zeile ist übersprungen",
                   "Kurse.txt, Zeile 12: Stundenzahl \"drei\" bei Kurs D-GK3 ist keine Zahl; es gilt die des Faches",
+                  "Kurse.txt, Zeile 13: Stundenzahl \"-3\" bei Kurs D-GK4 ist negativ; es gilt die des Faches",
+                  "Kurse.txt, Zeile 14: Stundenzahl \"0\" bei Kurs D-GK5 ist keine Wochenstundenzahl; es gilt die "
+                  "des Faches",
+                  "Kurse.txt, Zeile 15: Kursart \"XY\" bei Kurs D-GK6 ist unbekannt; er gilt als Grundkurs",
+                  "Kurse.txt, Zeile 17: Kurs D-GK8 hat keine Kursart; er gilt als Grundkurs",
                   "Blockplan.txt, Zeile 3: Schiene \"x\" ist keine Schienennummer; die Zeile ist übersprungen",
                   "Blockplan.txt, Zeile 4: Kurs \"GIBTSNICHT\" steht nicht in Kurse.txt; die Zeile ist übersprungen",
+                  "Blockplan.txt, Zeile 7: Schiene 101 liegt über der höchsten Schienennummer 100 (höchstens 101 "
+                  "Schienen); die Zeile ist übersprungen",
+                  "Blockplan.txt, Zeile 9: Schiene 5 folgt auf Schiene 2: die Nummern 3 bis 4 fehlen, es entsteht "
+                  "die Schiene S6",
+                  "Blockplan.txt, Zeile 8: Schiene 99 folgt auf Schiene 5: die Nummern 6 bis 98 fehlen, es entsteht "
+                  "die Schiene S100",
                   "Blockplan.txt, Zeile 5: Kurs D-LK1 steht schon in dieser Schiene oder in 8 Schienen; die Zeile "
-                  "ist übersprungen"}));
+                  "ist übersprungen",
+                  "Fachwahlen.txt, Zeile 13: Kursart \"EF\" ist unbekannt; sie gilt als Grundkurs"}));
     // Rail 1 is there, though empty; rail numbers count from 0.
     std::vector<std::string> namen;
     for (CPLN_O_Schiene* s : plan.daten.schienen().saetze<CPLN_O_Schiene>()) {
         namen.push_back(s->bez);
     }
-    EXPECT_EQ(namen, (std::vector<std::string>{"S1", "S2", "S3"}));
-    ASSERT_NE(kurs(plan.daten, "D-GK3"), nullptr);
-    EXPECT_EQ(kurs(plan.daten, "D-GK3")->stunden(), 3);
+    EXPECT_EQ(namen, (std::vector<std::string>{"S1", "S2", "S3", "S6", "S100"}));
+    for (const char* name : {"D-GK3", "D-GK4", "D-GK5"}) {
+        ASSERT_NE(kurs(plan.daten, name), nullptr) << name;
+        EXPECT_EQ(kurs(plan.daten, name)->stunden(), 3) << name;
+    }
+    EXPECT_EQ(kurs(plan.daten, "D-GK7"), nullptr);
+}
+
+TEST_F(CsvImport, OhneBlockplanWirdGesagt) {
+    ausgabe.loesche("Blockplan.txt");
+    EXPECT_EQ(importiere().hinweise, (std::vector<std::string>{"Im Ordner gibt es keine Blockplan.txt: es gibt keine "
+                                                               "Schienen, alle Kurse bleiben ungesetzt"}));
+    ausgabe.schreibe("Blockplan.txt", "Schiene;Kursbezeichnung;Fixiert\r\n");
+    EXPECT_EQ(importiere().hinweise, (std::vector<std::string>{"Blockplan.txt enthält keine Zeilen: es gibt keine "
+                                                               "Schienen, alle Kurse bleiben ungesetzt"}));
 }
 
 struct ArtFall {
@@ -434,9 +472,72 @@ INSTANTIATE_TEST_SUITE_P(
         FehlerFall{"Spalte Schiene", "Blockplan.txt", "Kursbezeichnung;Fixiert\n", "2024/2025",
                    "In der Datei Blockplan.txt fehlt die Spalte \"Schiene\"."},
         FehlerFall{"leere Datei", "Kurse.txt", "\n", "2024/2025", "Kurse.txt ist leer"},
+        FehlerFall{"Kurse nur Kopfzeile", "Kurse.txt", kKurse.substr(0, kKurse.find('\n') + 1), "2024/2025",
+                   "In der Datei Kurse.txt steht unter der Kopfzeile keine lesbare Zeile."},
+        FehlerFall{"Schueler nur Kopfzeile", "Schueler.txt", "Vorname;Name;GebDat\r\n", "2024/2025",
+                   "In der Datei Schueler.txt steht unter der Kopfzeile keine lesbare Zeile."},
+        FehlerFall{"Fachwahlen ohne lesbare Zeile", "Fachwahlen.txt", "Name;Vorname;GebDat;Fachkrz;Kursart\nFrei;Bert\n",
+                   "2024/2025",
+                   "In der Datei Fachwahlen.txt steht unter der Kopfzeile keine lesbare Zeile (Fachwahlen.txt, Zeile 2: "
+                   "die Zeile hat nur 2 von 5 Feldern; sie ist übersprungen)."},
+        FehlerFall{"offene Anfuehrung", "Blockplan.txt", "Schiene;Kursbezeichnung\n0;\"D-LK1\n1;D-GK1\n", "2024/2025",
+                   "In der Datei Blockplan.txt wird das Anführungszeichen in Zeile 2 nicht geschlossen."},
+        FehlerFall{"abgeschnittene Datei", "Fachwahlen.txt", kWahlen + "Frei;Bert;02.02", "2024/2025",
+                   "Die Datei Fachwahlen.txt endet mitten in Zeile 13 (3 von 6 Feldern): sie ist unvollständig."},
         FehlerFall{"Schuljahr", "Kurse.txt", kKurse, "2024-2025", "Das Schuljahr \"2024-2025\""},
         FehlerFall{"Schuljahr ohne Folgejahr", "Kurse.txt", kKurse, "2024/2026", "Das Schuljahr \"2024/2026\""}),
     FallName());
+
+// Letters outside Windows-1252 become the nearest ones it has; the report lists each name once
+// with the place where it first appears, and the choices still find their student.
+TEST_F(CsvImport, NamenInAnderenBuchstabenWerdenUmgeschrieben) {
+    ausgabe.schreibe("Schueler.txt", kSchueler + "\"\xC5\x9E\xC3\xBCkr\xC3\xBC\";\"Y\xC4\xB1ld\xC4\xB1r\xC4\xB1m\";\"Q1\";"
+                                                 "\"07.07.2007\"\n");
+    ausgabe.schreibe("Fachwahlen.txt", kWahlen + "\"Y\xC4\xB1ld\xC4\xB1r\xC4\xB1m\";\"\xC5\x9E\xC3\xBCkr\xC3\xBC\";"
+                                                 "\"07.07.2007\";\"D\";\"GKS\";\"--\"\n");
+    const CCsvImport::Bericht& bericht = importiere();
+    ASSERT_EQ(bericht.umgeschrieben.size(), 2U);
+    EXPECT_EQ(bericht.umgeschrieben[0].ort, "Schueler.txt, Zeile 7: ");
+    EXPECT_EQ(bericht.umgeschrieben[0].vorherUtf8, "\xC5\x9E\xC3\xBCkr\xC3\xBC");
+    EXPECT_EQ(bericht.umgeschrieben[0].nachher, "Sükrü");
+    EXPECT_EQ(bericht.umgeschrieben[1].nachher, "Yildirim");
+    // Only the one unknown student of the fixture.
+    EXPECT_EQ(bericht.unbekannteKollegiaten.size(), 1U) << ::testing::PrintToString(bericht.unbekannteKollegiaten);
+    const CPLN_O_Kollegiat* yildirim = kollegiat(plan.daten, "Yildirim");
+    ASSERT_NE(yildirim, nullptr);
+    EXPECT_EQ(yildirim->rufName, "Sükrü");
+    EXPECT_EQ(yildirim->anzahlAktiveBelegungen(), 1);
+}
+
+// The school's name: given, else named by the export, else the folder's.
+TEST_F(CsvImport, SchulnameAusDerAusgabeOderGegeben) {
+    ausgabe.schreibe("Schueler.txt", "Vorname;Name;GebDat;Schulname\nAnna;Benannt;01.01.2007;Gymnasium am Wall\n");
+    auto kurzBez = [&] {
+        return plan.daten.schuldaten().ersterKnoten()->satzAls<CPLN_O_Schuldaten>()->kurzBez;
+    };
+    importiere();
+    EXPECT_EQ(kurzBez(), "Gymnasium am Wall");
+    import.importiere(ausgabe.ordner(), "2024/2025", "Schule am Deich");
+    EXPECT_EQ(kurzBez(), "Schule am Deich");
+}
+
+// LE_KUERZ_I is unique without regard to case: signs that differ only in case get forms of
+// their own, and the file opens.
+TEST_F(CsvImport, LehrerkuerzelNurInGrossUndKleinVerschieden) {
+    ausgabe.schreibe("Kurse.txt", "Fach;Name;Lehrer;Std;Kursart\nD;D-GK1;ab;3;GK\nD;D-GK2;AB;3;GK\nM;M-GK1;Nn;3;GK\n"
+                                  "M;M-GK2;--;3;GK\n");
+    const CCsvImport::Bericht& bericht = importiere();
+    EXPECT_EQ(bericht.lehrer, (std::vector<std::pair<std::string, std::string>>{{"AB", "AB1"}}));
+    // "Nn" stands for the placeholder already.
+    EXPECT_FALSE(bericht.platzhalterLehrer);
+    EXPECT_EQ(bericht.kurseOhneLehrer, 1);
+    TestBlockDatei datei("IMPORT.MDB");
+    ASSERT_TRUE(CPLN_Dokument(plan.daten, datei.imOrdner("")).speichere(datei.pfad()));
+    TestPlan gelesen;
+    CPLN_Dokument(gelesen.daten, datei.imOrdner("")).oeffne(datei.pfad());
+    EXPECT_EQ(gelesen.daten.leseErgebnis, 1);
+    EXPECT_EQ(gelesen.daten.lehrer().anzahl(), 3);
+}
 
 TEST(CsvImportOrdner, FehlenderOrdner) {
     TestPlan plan;

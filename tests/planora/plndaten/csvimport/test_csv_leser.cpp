@@ -49,7 +49,9 @@ INSTANTIATE_TEST_SUITE_P(
         LeseFall{"schon Windows-1252", "A;B\nM\xFCller;x\n", {{"Müller", "x"}}, {}},
         LeseFall{"CR LF", "A;B\r\n1;\"x\"\r\n2;y\r\n", {{"1", "x"}, {"2", "y"}}, {2, 3}},
         LeseFall{"Spalten vertauscht", "B;C;A\nx;-;1\n", {{"1", "x"}}, {}},
-        LeseFall{"kurze Zeile und leere Zeilen", "A;B\n\n1\n  \n2;y", {{"1", ""}, {"2", "y"}}, {3, 5}},
+        LeseFall{"leere Zeilen", "A;B\n\n1;\n  \n2;y", {{"1", ""}, {"2", "y"}}, {3, 5}},
+        LeseFall{"leere Spalte am Ende der Kopfzeile", "A;B;\n1;x\n2;y;\n", {{"1", "x"}, {"2", "y"}}, {2, 3}},
+        LeseFall{"leere Felder am Zeilenende", "A;B\n1;x;;\n", {{"1", "x"}}, {2}},
         LeseFall{"Zeilenumbruch in Anfuehrung", "A;B\n\"eins\r\nzwei\";x\n3;y\n", {{"eins\nzwei", "x"}, {"3", "y"}},
                  {2, 4}},
         LeseFall{"ohne Zeilen", "A;B\n", {}, {}}),
@@ -72,6 +74,56 @@ TEST(CsvLesen, FehlendeSpalteNenntDateiUndSpalte) {
         EXPECT_EQ(std::string(fehler.what()),
                   "In der Datei Fachwahlen.txt fehlt die Spalte \"Fachkrz\" oder \"Fach\".");
     }
+}
+
+// Rows that do not fit the header are left out, each named with its file and line.
+TEST(CsvLesen, ZeilenMitFalscherFeldanzahlWerdenGemeldet) {
+    const CCsvLeser leser("A;B;C\n1;2;3\n4;5\n6;7;8;9\n\"x\";\"y\";\"z\"\n", "Kurse.txt");
+    ASSERT_EQ(leser.zeilen(), 2);
+    EXPECT_EQ(leser.zeilenNummer(1), 5);
+    EXPECT_EQ(leser.hinweise(), (std::vector<std::string>{
+                                    "Kurse.txt, Zeile 3: die Zeile hat nur 2 von 3 Feldern; sie ist übersprungen",
+                                    "Kurse.txt, Zeile 4: die Zeile hat 4 Felder, die Kopfzeile nur 3; sie ist "
+                                    "übersprungen"}));
+}
+
+// A file that cannot be what the school exported is refused as a whole, with file and line.
+TEST(CsvLesen, OffeneAnfuehrungUndAbgeschnitteneDatei) {
+    struct Fall {
+        const char* text;
+        const char* meldung;
+    };
+    for (const Fall& fall :
+         {Fall{"A;B\n1;\"x\n2;y\n3;z\n", "In der Datei Blockplan.txt wird das Anführungszeichen in Zeile 2 nicht "
+                                         "geschlossen."},
+          Fall{"\"A\";\"B\n", "In der Datei Blockplan.txt wird das Anführungszeichen in Zeile 1 nicht geschlossen."},
+          Fall{"A;B;C\n1;2;3\n4;5", "Die Datei Blockplan.txt endet mitten in Zeile 3 (2 von 3 Feldern): sie ist "
+                                  "unvollständig."}}) {
+        try {
+            CCsvLeser(fall.text, "Blockplan.txt");
+            ADD_FAILURE() << "keine Ausnahme: " << fall.text;
+        } catch (const CCsvFehler& fehler) {
+            EXPECT_EQ(std::string(fehler.what()), fall.meldung);
+        }
+    }
+    // The last line may end without a line break when it is whole.
+    EXPECT_EQ(CCsvLeser("A;B;C\n1;2;3", "Blockplan.txt").zeilen(), 1);
+}
+
+TEST(CsvLesen, NamenAusserhalbVonWindows1252WerdenUmgeschrieben) {
+    const CCsvLeser leser("Name;Vorname\nY\xC4\xB1ld\xC4\xB1r\xC4\xB1m;\xC5\x9E\xC3\xBCkr\xC3\xBC\nM\xC3\xBCller;Zo\xC3\xAB\n"
+                          "W\xC3\xB3jcik;\xC5\x81ukasz\n",
+                          "Schueler.txt");
+    EXPECT_EQ(leser.wert(0, 0), "Yildirim");
+    EXPECT_EQ(leser.wert(0, 1), "Sükrü");
+    EXPECT_EQ(leser.wert(1, 0), "Müller");
+    EXPECT_EQ(leser.wert(2, 1), "Lukasz");
+    ASSERT_EQ(leser.umschriften().size(), 3U);
+    EXPECT_EQ(leser.umschriften()[0].zeile, 2);
+    EXPECT_EQ(leser.umschriften()[0].vorherUtf8, "Y\xC4\xB1ld\xC4\xB1r\xC4\xB1m");
+    EXPECT_EQ(leser.umschriften()[0].nachher, "Yildirim");
+    EXPECT_EQ(leser.umschriften()[2].zeile, 4);
+    EXPECT_EQ(leser.umschriften()[2].nachher, "Lukasz");
 }
 
 TEST(CsvLesen, LeereDateiHatKeineKopfzeile) {

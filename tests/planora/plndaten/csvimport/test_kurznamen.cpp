@@ -18,13 +18,14 @@ struct KurzFall {
     Kuerzung kuerzung;
     std::vector<std::string> namen;
     std::vector<std::string> formen;  // per name, in the same order
+    CKurzNamen::Vergleich vergleich = CKurzNamen::Vergleich::Genau;
 };
 
 class KurzNamen : public ::testing::TestWithParam<KurzFall> {};
 
 TEST_P(KurzNamen, FormenPassenUndSindEindeutig) {
     const KurzFall& fall = GetParam();
-    CKurzNamen kurz(fall.laenge, fall.kuerzung);
+    CKurzNamen kurz(fall.laenge, fall.kuerzung, fall.vergleich);
     for (const std::string& name : fall.namen) {
         kurz.melde(name);
     }
@@ -49,7 +50,11 @@ INSTANTIATE_TEST_SUITE_P(
         KurzFall{"Zaehler wenn alles vergeben", 3, Kuerzung::Anfang, {"ABCD1", "ABCE1", "ABCF1"}, {"ABC", "AB1", "AB2"}},
         KurzFall{"gleicher Name eine Form, Leerzeichen zaehlen nicht", 4, Kuerzung::Anfang,
                  {" Lehrer ", "Lehrer", "L 1"}, {"Lehr", "Lehr", "L 1"}},
-        KurzFall{"Umlaute sind ein Zeichen", 3, Kuerzung::Anfang, {"Ästh", "Öko"}, {"Äst", "Öko"}}),
+        KurzFall{"Umlaute sind ein Zeichen", 3, Kuerzung::Anfang, {"Ästh", "Öko"}, {"Äst", "Öko"}},
+        // Teacher signs are unique without regard to case in the Block database.
+        KurzFall{"Gross und klein sind eins", 4, Kuerzung::Anfang, {"Ab", "AB", "ab", "nn"}, {"Ab", "AB1", "ab2", "nn"},
+                 CKurzNamen::Vergleich::OhneGrossKlein},
+        KurzFall{"Gross und klein sind zwei", 4, Kuerzung::Anfang, {"Ab", "AB"}, {"Ab", "AB"}}),
     FallName());
 
 TEST(KurzNamen, VieleAehnlicheNamenBleibenEindeutigUndKurz) {
@@ -71,6 +76,14 @@ TEST(KurzNamen, VieleAehnlicheNamenBleibenEindeutigUndKurz) {
         EXPECT_EQ(formen.size(), namen.size()) << "Länge " << laenge;
         EXPECT_EQ(kurz.geaendert().size(), namen.size());
     }
+}
+
+TEST(KurzNamen, BelegtUnterDemVergleich) {
+    CKurzNamen kurz(4, Kuerzung::Anfang, CKurzNamen::Vergleich::OhneGrossKlein);
+    kurz.melde("nn");
+    kurz.vergib();
+    EXPECT_TRUE(kurz.belegt("NN"));
+    EXPECT_FALSE(kurz.belegt("NX"));
 }
 
 TEST(KurzNamen, OhneFreieFormEinFehler) {

@@ -81,7 +81,19 @@ INSTANTIATE_TEST_SUITE_P(
         Defekt{"riesige Satzanzahl", [](std::string& b) { setze(b, 4, 0xFFFFFFFF, 4); },
                "von 4294967295 Sätzen"},
         Defekt{"Saetze abgeschnitten", [](std::string& b) { b.resize(kKopfLaenge + 12 + 5); },
-               "enthält nur 1 von 3 Sätzen"}),
+               "enthält nur 1 von 3 Sätzen"},
+        Defekt{"NullFlags zu kurz",
+               [](std::string& b) {
+                   // Nine nullable fields need two bytes; a table with one byte is damaged.
+                   RohTabelle roh;
+                   for (char name = 'A'; name <= 'I'; ++name) {
+                       roh.felder.push_back({std::string("F") + name, 'C', 1, 0, 0x02});
+                   }
+                   roh.felder.push_back({"_NullFlags", '0', 1, 0, 0x05});
+                   roh.saetze = {std::string(" abcdefghi\0", 11)};
+                   b = roh.bytes();
+               },
+               "Feld _NullFlags hat 1 Byte für 9 Kennzeichen"}),
     FallName());
 
 // Every cut of a valid file is refused (the end marker alone may go).
@@ -100,7 +112,7 @@ class DbfDatei : public Testordner {};
 TEST_F(DbfDatei, FehlendeUndBeschaedigteDatei) {
     EXPECT_EQ(fehlerVon([&] { DbfTabelle::lade(pfad("fehlt.dbf")); }).first,
               blockdb::kFehlerDateiNichtGefunden);
-    EXPECT_EQ(fehlerVon([&] { DbfTabelle::lade(m_ordner.string()); }).first,
+    EXPECT_EQ(fehlerVon([&] { DbfTabelle::lade(m_ordner.pfad().string()); }).first,
               blockdb::kFehlerKeinZugriff);
     schreibeDatei(pfad("kaputt.dbf"), gueltig().substr(0, 100));
     const auto [nummer, text] = fehlerVon([&] { DbfTabelle::lade(pfad("kaputt.dbf")); });

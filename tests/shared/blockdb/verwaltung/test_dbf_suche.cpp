@@ -42,10 +42,11 @@ TEST_P(DbfSuche, ZeilenWo) {
 INSTANTIATE_TEST_SUITE_P(
     DbfLesen, DbfSuche,
     ::testing::Values(
-        Suche{"Id ohne Fuellblanks", {{{"KO_ID", "K1"}}}, {0}},
-        Suche{"Id aufgefuellt", {{{"KO_ID", "K1    "}}}, {0}},
-        Suche{"Id laenger aufgefuellt als das Feld", {{{"KO_ID", "K1          "}}}, {0}},
-        Suche{"Gross und klein verschieden", {{{"ko_id", "k1"}}}, {2}},
+        Suche{"Id ohne Fuellblanks", {{{"KO_ID", "K2"}}}, {1}},
+        Suche{"Id aufgefuellt", {{{"KO_ID", "K2    "}}}, {1}},
+        Suche{"Id laenger aufgefuellt als das Feld", {{{"KO_ID", "K2          "}}}, {1}},
+        Suche{"Gross und klein gleich", {{{"ko_id", "k1"}}}, {0, 2}},
+        Suche{"Name in Grossbuchstaben", {{{"KO_FAMNAME", "MEIER"}}}, {0, 2, 3}},
         Suche{"fuehrende Blanks zaehlen im Text", {{{"KO_ID", " K1"}}}, {}},
         Suche{"Zahl als Text", {{{"KO_JAHR", "2010"}}}, {1}},
         Suche{"Zahl mit Blanks", {{{"KO_JAHR", " 2009 "}}}, {0, 2}},

@@ -138,6 +138,53 @@ INSTANTIATE_TEST_SUITE_P(
                       Aufbau{"Kopf mit Fuellbyte", 0x03, 1, true, false}),
     FallName());
 
+// Visual FoxPro marks nulls in the hidden _NullFlags field: one bit per nullable field, after
+// one bit per varying-length field, counted from the lowest bit.
+struct NullFall {
+    std::string name;
+    char bits;
+    Zeile erwartet;
+};
+
+class DbfNull : public ::testing::TestWithParam<NullFall> {};
+
+TEST_P(DbfNull, NullKennzeichenWerdenNull) {
+    const NullFall& fall = GetParam();
+    RohTabelle roh;
+    roh.felder = {{"LE_KUERZ", 'C', 3, 0, 0x02},
+                  {"LE_TEXT", 'V', 4, 0, 0x00},
+                  {"LE_BEZ", 'C', 3, 0, 0x02},
+                  {"LE_ID", 'C', 2, 0, 0x00},
+                  {"_NullFlags", '0', 1, 0, 0x05}};
+    roh.saetze = {" AB " + std::string("xy\0\x02", 4) + "Hu " + "L1" + fall.bits};
+    const auto tabelle = DbfTabelle::ausSpeicher("lehrer.dbf", roh.bytes());
+    EXPECT_EQ(felderText(tabelle->felder()), "LE_KUERZ C(3,0) LE_TEXT V(4,0) LE_BEZ C(3,0) LE_ID C(2,0) ");
+    EXPECT_TRUE(tabelle->felder()[0].nullbar);
+    EXPECT_FALSE(tabelle->felder()[3].nullbar);
+    EXPECT_EQ(alleWerte(*tabelle), std::vector<Zeile>{fall.erwartet});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DbfLesen, DbfNull,
+    ::testing::Values(NullFall{"keine", '\x02', {tx("AB "), kNull, tx("Hu "), tx("L1")}},
+                      NullFall{"erstes Feld", '\x01', {kNull, kNull, tx("Hu "), tx("L1")}},
+                      NullFall{"nach dem Laengenbit", '\x04', {tx("AB "), kNull, kNull, tx("L1")}},
+                      NullFall{"beide", '\x07', {kNull, kNull, kNull, tx("L1")}}),
+    FallName());
+
+TEST_F(DbfLesen, GeschriebeneNullsKommenZurueck) {
+    DbfFeld kuerzel{"LE_KUERZ", 'C', 4, 0, true};
+    DbfFeld anzahl{"LE_ANZ", 'N', 3, 0, true};
+    blockdb::schreibeDbf(pfad("lehrer.dbf"), {{"LE_ID", 'C', 6, 0}, kuerzel, anzahl},
+                         {{tx("L1"), tx("AB"), nr(3)}, {tx("L2"), kNull, kNull}, {kNull, tx(""), nr(0)}});
+    const auto tabelle = DbfTabelle::lade(pfad("lehrer.dbf"));
+    EXPECT_EQ(felderText(tabelle->felder()), "LE_ID C(6,0) LE_KUERZ C(4,0) LE_ANZ N(3,0) ");
+    // Null only where the field can hold it; an empty text is blanks, not null.
+    EXPECT_EQ(alleWerte(*tabelle), (std::vector<Zeile>{{tx("L1    "), tx("AB  "), nr(3)},
+                                                       {tx("L2    "), kNull, kNull},
+                                                       {tx("      "), tx("    "), nr(0)}}));
+}
+
 // Field contents as stored, and what they read as.
 struct Inhalt {
     std::string name;

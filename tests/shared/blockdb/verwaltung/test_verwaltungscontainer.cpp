@@ -67,7 +67,7 @@ TEST_P(ContainerOhneListe, DbfDateienDesOrdners) {
     for (const char* datei : {"KURS.DBF", "lehrer.dbf", "Block.Dbf", "notiz.txt", "mr.cdx"}) {
         blockdb::schreibeDbf(pfad(datei), {{"ID", 'C', 1, 0}}, {});
     }
-    std::filesystem::create_directory(m_ordner / "alt.dbf");
+    std::filesystem::create_directory(m_ordner.pfad() / "alt.dbf");
     const VerwaltungsContainer container(pfad("mr.dbc"));
     EXPECT_EQ(container.tabellen(), (Namen{"block", "kurs", "lehrer"}));
 }
@@ -108,7 +108,7 @@ TEST_F(Container, DieGenaueSchreibweiseGehtVor) {
 }
 
 TEST_F(Container, FehlendeTabelle3078) {
-    std::filesystem::create_directory(m_ordner / "mr");
+    std::filesystem::create_directory(m_ordner.pfad() / "mr");
     blockdb::schreibeContainer(pfad("mr/MR.DBC"), {"kurs", "geheim"});
     tabelle("geheim.dbf", {"G"});  // beside the container's folder, not in it
     const VerwaltungsContainer container(pfad("mr/MR.DBC"));

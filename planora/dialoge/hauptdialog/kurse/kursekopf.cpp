@@ -1,0 +1,27 @@
+#include "kursekopf.h"
+
+#include <QPainter>
+
+#include "hauptdialog/zellmaler.h"
+#include "hauptdialog/zellstil.h"
+
+CKurseKopf::CKurseKopf(CZellTafel& tafel) : CTafelZelle(tafel, CFAktiv{CFAktiv::kKeine, 1, 0}) {}
+
+void CKurseKopf::zeige(int anzahl) {
+    aendere([&] { m_anzahl = anzahl; });
+}
+
+void CKurseKopf::zeichne(QPainter& maler, const CZellStil& stil) const {
+    const int cw = stil.zeichenBreite;
+    const int ch = stil.zeichenHoehe;
+    const QColor farbe = grund(stil);
+    // Cells are painted side by side in one pass: moved there and back, without a clip.
+    maler.translate(rechteck().topLeft());
+    maler.fillRect(QRect(QPoint(0, 0), rechteck().size()), farbe);
+    zellmaler::flach(maler, stil, zellmaler::feld(1, 1, 5 * cw, ch + 1), farbe, QStringLiteral("Kurse"));
+    zellmaler::flach(maler, stil, zellmaler::feld(5 * cw + 1, 1, 5 * cw + cw, ch + 1), farbe, QString());
+    zellmaler::flach(maler, stil, zellmaler::feld(1, ch + 1, 5 * cw + cw, ch + ch + 1), farbe, QString::number(m_anzahl));
+    maler.translate(-rechteck().topLeft());
+}
+
+int CKurseKopf::anzahl() const { return lies([this] { return m_anzahl; }); }
