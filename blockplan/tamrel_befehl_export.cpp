@@ -117,7 +117,7 @@ void registriereExport(CLI::App& app, int& ergebnis) {
             }
             if (std::find(kursphasen.begin(), kursphasen.end(), kernText(kursphase)) == kursphasen.end()) {
                 throw Eingabefehler(fmt::format("Die Kursphase {} hat im Schuljahr {} keine Kollegiaten (möglich: {}).",
-                                                kursphase, konsole::ausKern(schuljahr.text), aufgezaehlt(kursphasen)));
+                                                kursphase, konsole::ausKern(schuljahr.schuljahrText), aufgezaehlt(kursphasen)));
             }
             if (zuOption->count() > 0) {
                 legeZielOrdnerAn(ordner);

@@ -1,10 +1,14 @@
 #include "tamrel_konsole.h"
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <utility>
 
+#include "blockdb/datenbank.h"
+#include "blockdb/zeichensatz.h"
 #include "konsole.h"
+#include "sitzung.h"
 
 namespace {
 
@@ -35,4 +39,22 @@ void TamrelKonsolenDialoge::statusZeile(std::string_view text) {
     if (m_statusZeigen && !text.empty()) {
         konsole::zeile(m_ersatz(konsole::ausKern(text)));
     }
+}
+
+CTamrelZustand tamrelZustandVon(const std::string& dateiUtf8) {
+    const std::filesystem::path datei = std::filesystem::u8path(dateiUtf8);
+    pruefeEingabeDatei(datei);
+    CTamrelZustand zustand;
+    zustand.datenOrdner.clear();
+    zustand.datenDatei = zeichensatz::ausDateiPfad(datei);
+    try {
+        const std::string problem = TestBBOkDatei(datei);
+        if (!problem.empty()) {
+            throw Eingabefehler(konsole::pfad(datei) + ": " + konsole::ausKern(problem));
+        }
+        LiesSchj(zustand);
+    } catch (const blockdb::DbFehler& dbFehler) {
+        throw Eingabefehler(konsole::mitPfad(dbFehler.beschreibung(), datei));
+    }
+    return zustand;
 }

@@ -2,6 +2,7 @@
 // in the open dialog, on the planning board.
 #include <QApplication>
 
+#include "fenster/qtuebersetzung.h"
 #include "planora.h"
 #include "symbole.h"
 
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Planora"));
     QApplication::setApplicationDisplayName(QStringLiteral("Planora"));
     QApplication::setWindowIcon(symbole::programm());
+    qtuebersetzung::ladeDeutsch();
     CPlanoraApp planora(QApplication::arguments());
     if (!planora.starte()) {
         return 0;

@@ -5,6 +5,7 @@
 #include "abbruch/abbruchdlg.h"
 #include "automatikbruecke.h"
 #include "automatik/automatikzahldialog.h"
+#include "druck/planoradruck.h"
 #include "befehlszustand.h"
 #include "fehler/fehleranzeige.h"
 #include "fehler/testedaten.h"
@@ -454,8 +455,8 @@ void CPlanoraView::kurseAnzeigen() { m_tafel->kurse().aktualisiere(); }
 
 void CPlanoraView::kursTeilnehmer(CPLN_O_Kurs& /*kurs*/) {}
 
-void CPlanoraView::drucken() {}
+void CPlanoraView::drucken() { planoradruck::drucken(this, daten()); }
 
-void CPlanoraView::seitenansicht() {}
+void CPlanoraView::seitenansicht() { planoradruck::seitenansicht(this, daten()); }
 
-void CPlanoraView::druckerEinrichtung() {}
+void CPlanoraView::druckerEinrichtung() { planoradruck::druckerEinrichten(this); }

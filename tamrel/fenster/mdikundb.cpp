@@ -22,9 +22,12 @@
 #include "frmakursph.h"
 #include "frmauswahl.h"
 #include "frmbeleg.h"
+#include "frmblkulisten.h"
 #include "frmfmld.h"
 #include "kernpfad.h"
 #include "setzenk.h"
+#include "schienendruck.h"
+#include "statuszeile.h"
 #include "tamrel/export/exportablauf.h"
 #include "tamrel/export/exportordner.h"
 #include "tamrel/export/meratexport.h"
@@ -86,11 +89,14 @@ CMDIKundB::CMDIKundB(CTamrelZustand& zustand, QWidget* eltern)
     statusBar()->addWidget(m_statusZeile, 1);
     setCentralWidget(m_uebersicht);
     m_dialoge = std::make_unique<CFensterDialoge>(this, m_statusZeile);
+    // The print windows write their progress into this status line.
+    m_alteStatusAnzeige =
+        statuszeile::setzeAnzeige([this](const QString& text) { m_dialoge->statusZeile(qttext::inKern(text)); });
     baueMenues();
     resize(1100, 720);
 }
 
-CMDIKundB::~CMDIKundB() = default;
+CMDIKundB::~CMDIKundB() { statuszeile::setzeAnzeige(std::move(m_alteStatusAnzeige)); }
 
 void CMDIKundB::baueMenues() {
     QMenu* menue = nullptr;
@@ -297,9 +303,12 @@ void CMDIKundB::setzenDerKurse() {
     aktualisiereUebersicht();
 }
 
-void CMDIKundB::druckeSchienen() { nochNichtVerfuegbar(QStringLiteral("Der Druck der Schienen")); }
+void CMDIKundB::druckeSchienen() { ::druckeSchienen(this, m_zustand); }
 
-void CMDIKundB::blockKursListen() { nochNichtVerfuegbar(QStringLiteral("Der Druck der Block-Kurs-Listen")); }
+void CMDIKundB::blockKursListen() {
+    frmBlKuListen fenster(m_zustand, this);
+    fenster.exec();
+}
 
 void CMDIKundB::nochNichtVerfuegbar(const QString& was) {
     rueckfrage::hinweis(this, QStringLiteral("%1 ist in dieser Ausgabe von Tamrel noch nicht enthalten.").arg(was),

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "statuszeile.h"
+
 class CFensterDialoge;
 class CFrmAuswahl;
 class CUebersicht;
@@ -103,6 +105,7 @@ private:
     std::unique_ptr<CFensterDialoge> m_dialoge;
     QPointer<CFrmAuswahl> m_auswahl;
     std::map<TamrelBefehl, QAction*> m_aktionen;
+    statuszeile::Anzeige m_alteStatusAnzeige;
     bool m_datenbankGeprueft = false;
     bool m_beendet = false;
 };
