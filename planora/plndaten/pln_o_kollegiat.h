@@ -47,6 +47,10 @@ public:
     // Names of the current courses placed in the rail, joined by "#"; " - " for none.
     std::string kurseInSchiene(const CPLN_O_Schiene* schiene) const;
 
+    // Whether two of the current courses of the active enrolments share a rail (or one course
+    // names a rail twice).
+    bool hatKollision() const;
+
     // Chained operations over the active enrolments.
     void sichereKurse();
     void stelleKurseWiederHer();

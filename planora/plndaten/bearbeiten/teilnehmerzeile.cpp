@@ -1,0 +1,30 @@
+#include "teilnehmerzeile.h"
+
+#include "schienenspalten.h"
+#include "plndaten/pln_daten.h"
+#include "plndaten/pln_o_belegung.h"
+#include "plndaten/pln_o_kollegiat.h"
+
+CTeilnehmerZeile CTeilnehmerZeile::leer() { return {"-", "-", "-----", "-------"}; }
+
+CTeilnehmerZeile CTeilnehmerZeile::von(CPLN_Daten& daten, const CPLN_O_Belegung& belegung, bool kurse,
+                                       int ersteSpalte, int spaltenAnzahl) {
+    if (belegung.kollegiat == nullptr) {
+        return leer();
+    }
+    const CPLN_O_Kollegiat& kollegiat = *belegung.kollegiat;
+    CTeilnehmerZeile zeile{kollegiat.parllKl.empty() ? std::string("  ") : kollegiat.parllKl,
+                           std::string(1, belegung.istFixiert() ? 'F' : '-'), kollegiat.name(), {}};
+    for (int spalte = 1; spalte <= spaltenAnzahl; ++spalte) {
+        if (spalte > 1) {
+            zeile.spalten += '\t';
+        }
+        if (kurse) {
+            zeile.spalten += kollegiat.kursDerAktivenBelegung(ersteSpalte + spalte - 2);
+        } else {
+            const CPLN_O_Schiene* schiene = CSchienenSpalten::schiene(daten, ersteSpalte, spalte, false);
+            zeile.spalten += schiene == nullptr ? " --- " : kollegiat.kurseInSchiene(schiene);
+        }
+    }
+    return zeile;
+}
