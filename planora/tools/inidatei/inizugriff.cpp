@@ -23,3 +23,9 @@ CINIDatei* iniDatei() {
     CINIStartDatei* start = startObjekt();
     return start != nullptr ? &start->iniDatei() : nullptr;
 }
+
+const CFormatDaten& anzeigeFormat() {
+    static const CFormatDaten standard;
+    CINIStartDatei* start = startObjekt();
+    return start != nullptr ? start->format() : standard;
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class QRadioButton;
+class CPLN_Daten;
+class CPLN_O_Fach;
+
+// "Fachangebot": the subjects of one year group with their enrolment numbers and courses;
+// "LK Neu" and "GK Neu" create a course of the subject shown, a double click on a course opens
+// "Kurs Ändern". Mode 1 ("Fach ohne Kurse") lists only subjects that lack a course of a level
+// they have enrolments for.
+class CFachangebotDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    CFachangebotDialog(CPLN_Daten& daten, int modus, char jahrgang, QWidget* eltern = nullptr);
+
+    // The year group the commands open the view with: '3' when only the second year group is
+    // displayed on the board, else '2'.
+    static char jahrgangDerAnzeige(const CPLN_Daten& daten);
+    // Opens the view; afterwards the board shows the courses as they now are.
+    static void zeige(QWidget* eltern, CPLN_Daten& daten, int modus);
+
+    char jahrgang() const { return m_jahrgang; }
+    CPLN_O_Fach* gewaehltesFach() const;
+    QListWidget* fachListe() const { return m_faecher; }
+    QListWidget* lkListe() const { return m_lkKurse; }
+    QListWidget* gkListe() const { return m_gkKurse; }
+    QRadioButton* k11Knopf() const { return m_k11; }
+    QRadioButton* k12Knopf() const { return m_k12; }
+    QPushButton* lkNeuKnopf() const { return m_lkNeu; }
+    QPushButton* gkNeuKnopf() const { return m_gkNeu; }
+    QLabel* lkBelegungen() const { return m_lkBelegungen; }
+    QLabel* gkBelegungen() const { return m_gkBelegungen; }
+
+private:
+    void waehleJahrgang(char jahrgang);
+    void fuelleFaecher();
+    void zeigeFach();
+    void neuerKurs(char art);
+    void bearbeiteKurs(QListWidgetItem* eintrag);
+
+    CPLN_Daten& m_daten;
+    int m_modus;
+    char m_jahrgang;
+    QRadioButton* m_k11 = nullptr;
+    QRadioButton* m_k12 = nullptr;
+    QListWidget* m_faecher = nullptr;
+    QLabel* m_name = nullptr;
+    QLabel* m_muster = nullptr;
+    QLabel* m_lkBelegungen = nullptr;
+    QLabel* m_gkBelegungen = nullptr;
+    QListWidget* m_lkKurse = nullptr;
+    QListWidget* m_gkKurse = nullptr;
+    QPushButton* m_lkNeu = nullptr;
+    QPushButton* m_gkNeu = nullptr;
+};
