@@ -1,0 +1,91 @@
+#include "kollegiatenauswahl.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "dialoge/gemeinsam/rechteck.h"
+#include "dialoge/gemeinsam/zeigerdaten.h"
+#include "dialoge/kollkurse/kollegiatfenster.h"
+#include "dialoge/kollkurse/neuerkollegiat.h"
+#include "fenster/qttext.h"
+#include "plndaten/bearbeiten/kollegiatanlage.h"
+#include "plndaten/bearbeiten/kollegiatenliste.h"
+#include "plndaten/pln_daten.h"
+#include "plndaten/pln_o_kollegiat.h"
+
+CKollegiatenAuswahl::CKollegiatenAuswahl(CPLN_Daten& daten, const CViewDimension& dimension, QWidget* eltern)
+    : QDialog(eltern), m_daten(daten), m_dimension(dimension), m_jahrgang(CKollegiatenListe::anfangsJahrgang(daten)) {
+    setWindowTitle(QStringLiteral("Kollegiatenbelegung ändern"));
+    setFixedSize(420, 450);
+    beschriftung(this, QStringLiteral("Kollegiaten"), 10, 15, 150, 40);
+    m_k11 = legeAuf(new QRadioButton(QStringLiteral("K11")), this, 160, 10, 230, 40);
+    m_k12 = legeAuf(new QRadioButton(QStringLiteral("K12")), this, 250, 10, 310, 40);
+    m_anzeigen = legeAuf(new QPushButton(QStringLiteral("Kollegiat anzeigen")), this, 250, 150, 400, 180);
+    m_liste = legeAuf(new QListWidget(), this, 10, 50, 200, 400);
+    m_neu = legeAuf(new QPushButton(QStringLiteral("Neuer Kollegiat")), this, 10, 408, 150, 436);
+    auto* ok = legeAuf(new QPushButton(QStringLiteral("OK")), this, 330, 410, 405, 434);
+    ok->setDefault(true);
+
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_k11, &QRadioButton::clicked, this, [this] { waehleJahrgang('2'); });
+    connect(m_k12, &QRadioButton::clicked, this, [this] { waehleJahrgang('3'); });
+    connect(m_anzeigen, &QPushButton::clicked, this, &CKollegiatenAuswahl::zeigeKollegiat);
+    connect(m_liste, &QListWidget::itemDoubleClicked, this, &CKollegiatenAuswahl::zeigeKollegiat);
+    connect(m_neu, &QPushButton::clicked, this, &CKollegiatenAuswahl::neuerKollegiat);
+    (m_jahrgang == '2' ? m_k11 : m_k12)->setChecked(true);
+    fuelleListe();
+}
+
+void CKollegiatenAuswahl::zeige(QWidget* eltern, CPLN_Daten& daten, const CViewDimension& dimension) {
+    CKollegiatenAuswahl auswahl(daten, dimension, eltern);
+    auswahl.exec();
+    daten.aktualisiereTafel();
+}
+
+void CKollegiatenAuswahl::waehleJahrgang(char jahrgang) {
+    (jahrgang == '2' ? m_k11 : m_k12)->setChecked(true);
+    if (jahrgang != m_jahrgang) {
+        m_jahrgang = jahrgang;
+        fuelleListe();
+    }
+}
+
+void CKollegiatenAuswahl::fuelleListe(const CPLN_O_Kollegiat* auswahl) {
+    m_liste->clear();
+    int zeile = 0;
+    for (CPLN_O_Kollegiat* kollegiat : CKollegiatenListe::desJahrgangs(m_daten, m_jahrgang)) {
+        if (kollegiat == auswahl) {
+            zeile = m_liste->count();
+        }
+        fuegeEintragHinzu(m_liste, qttext::ausKern(kollegiat->spaltenText(1)), kollegiat);
+    }
+    m_liste->setCurrentRow(m_liste->count() > 0 ? zeile : -1);
+}
+
+void CKollegiatenAuswahl::zeigeKollegiat() {
+    if (m_liste->count() == 0) {
+        return;
+    }
+    QListWidgetItem* eintrag = m_liste->currentItem() != nullptr ? m_liste->currentItem() : m_liste->item(0);
+    if (CPLN_O_Kollegiat* kollegiat = eintragsZeiger<CPLN_O_Kollegiat>(eintrag)) {
+        hide();
+        CKollegiatFenster::zeige(parentWidget(), m_daten, *kollegiat, m_dimension);
+        show();
+    }
+}
+
+void CKollegiatenAuswahl::neuerKollegiat() {
+    CPLN_O_Kollegiat* neu =
+        CKollegiatAnlage(m_daten).legeAn(m_jahrgang, [this](const std::string& titel, CKollegiatAnlage::Eingabe& eingabe) {
+            CNeuerKollegiat dialog(this);
+            dialog.setzeTitel(qttext::ausKern(titel));
+            dialog.setzeEingabe(eingabe);
+            const bool ok = dialog.exec() == QDialog::Accepted;
+            eingabe = dialog.eingabe();
+            return ok;
+        });
+    if (neu != nullptr) {
+        fuelleListe(neu);
+    }
+}

@@ -1,0 +1,73 @@
+#include "neuerkollegiat.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "fenster/qttext.h"
+#include "fenster/rueckfrage.h"
+
+CNeuerKollegiat::CNeuerKollegiat(QWidget* eltern) : QDialog(eltern) {
+    setWindowTitle(QStringLiteral("Neuer Kollegiat"));
+    m_titel = new QLabel();
+    m_titel->setAlignment(Qt::AlignCenter);
+    QFont fett = m_titel->font();
+    fett.setBold(true);
+    m_titel->setFont(fett);
+    m_famName = new QLineEdit();
+    m_rufName = new QLineEdit();
+    m_klasse = new QLineEdit();
+    m_klasse->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("MMMM")));
+    auto* felder = new QFormLayout();
+    felder->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    felder->addRow(QStringLiteral("Familienname:"), m_famName);
+    felder->addRow(QStringLiteral("Rufname:"), m_rufName);
+    felder->addRow(QStringLiteral("Parallelklasse:"), m_klasse);
+
+    auto* abbrechen = new QPushButton(QStringLiteral("Abbrechen"));
+    auto* ok = new QPushButton(QStringLiteral("OK"));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(abbrechen, &QPushButton::clicked, this, &QDialog::reject);
+    auto* knoepfe = new QHBoxLayout();
+    knoepfe->addStretch();
+    knoepfe->addWidget(abbrechen);
+    knoepfe->addWidget(ok);
+
+    auto* aufbau = new QVBoxLayout(this);
+    aufbau->addWidget(m_titel);
+    aufbau->addSpacing(8);
+    aufbau->addLayout(felder);
+    aufbau->addSpacing(12);
+    aufbau->addLayout(knoepfe);
+    setMinimumWidth(420);
+}
+
+void CNeuerKollegiat::setzeTitel(const QString& titel) { m_titel->setText(titel); }
+
+void CNeuerKollegiat::setzeEingabe(const CKollegiatAnlage::Eingabe& eingabe) {
+    m_famName->setText(qttext::ausKern(eingabe.famName));
+    m_rufName->setText(qttext::ausKern(eingabe.rufName));
+    m_klasse->setText(qttext::ausKern(eingabe.klasse));
+}
+
+CKollegiatAnlage::Eingabe CNeuerKollegiat::eingabe() const {
+    return {qttext::inKern(m_famName->text()), qttext::inKern(m_rufName->text()), qttext::inKern(m_klasse->text())};
+}
+
+void CNeuerKollegiat::accept() {
+    // The Block database holds no more than these; a longer text is refused, not cut.
+    const std::pair<QLineEdit*, int> grenzen[] = {{m_famName, 30}, {m_rufName, 20}, {m_klasse, 2}};
+    for (const auto& [feld, grenze] : grenzen) {
+        if (feld->text().size() > grenze) {
+            rueckfrage::warnung(this, QStringLiteral("Please enter no more than %1 characters.").arg(grenze));
+            feld->setFocus();
+            feld->selectAll();
+            return;
+        }
+    }
+    QDialog::accept();
+}
