@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QApplication>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "dialoge/hauptdialog/viewdimension.h"
+#include "fenster/qttext.h"
+#include "plndaten/pln_daten.h"
+#include "plndaten/pln_dokument.h"
+#include "plndaten/pln_o_kollegiat.h"
+#include "plndaten/pln_o_kurs.h"
+#include "tools/global.h"
+#include "tools/inidatei/formatdaten.h"
+#include "tools/inidatei/inizugriff.h"
+
+// A school opened as the planning program opens it: the demo school (`blockplan demo`) or the
+// real school's course-choice export (`blockplan import-csv`), made fresh in a temporary folder.
+class TestSchule {
+public:
+    enum class Art { Demo, Echt };
+
+    explicit TestSchule(Art art) {
+        const QString blockplan = qEnvironmentVariable("BLOCKPLAN");
+        m_pfad = m_ordner.filePath(art == Art::Demo ? QStringLiteral("DEMO.MDB") : QStringLiteral("ECHT.MDB"));
+        const QStringList argumente =
+            art == Art::Demo
+                ? QStringList{QStringLiteral("demo"), m_pfad}
+                : QStringList{QStringLiteral("import-csv"), qEnvironmentVariable("ECHTE_SCHULE"), m_pfad,
+                              QStringLiteral("--year"), QStringLiteral("2024/2025")};
+        QProcess programm;
+        programm.start(blockplan, argumente);
+        if (!programm.waitForFinished(120000) || programm.exitCode() != 0) {
+            qFatal("blockplan %s ging schief: %s", qPrintable(argumente.join(u' ')),
+                   programm.readAllStandardError().constData());
+        }
+        CPLN_Dokument(daten, qttext::inPfad(m_ordner.path()).string()).oeffne(qttext::inPfad(m_pfad).string());
+        daten.baueSortierteKurse();
+    }
+
+    CViewDimension dimension() const {
+        return CViewDimension::fuerSchrift(CViewDimension::brettSchrift(anzeigeFormat()));
+    }
+
+    CPLN_O_Kurs* kurs(const std::string& name) {
+        for (CPLN_O_Kurs* kurs : daten.kurse().saetze<CPLN_O_Kurs>()) {
+            if (kurs->bez == name) {
+                return kurs;
+            }
+        }
+        return nullptr;
+    }
+
+    CGlobal global;
+    CPLN_Daten daten{global};
+
+private:
+    QTemporaryDir m_ordner;
+    QString m_pfad;
+};
+
+// Acts on the next modal window of type T as soon as it is shown (a window opened by exec()
+// from the code under test). Gives up after a few seconds, so that a test fails instead of
+// hanging.
+template <class T>
+void beimNaechstenModal(std::function<void(T*)> aktion) {
+    auto* uhr = new QTimer();
+    auto warten = std::make_shared<int>(0);
+    QObject::connect(uhr, &QTimer::timeout, [uhr, warten, aktion = std::move(aktion)] {
+        auto* fenster = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (fenster != nullptr && fenster->isVisible()) {
+            uhr->stop();
+            uhr->deleteLater();
+            aktion(fenster);
+        } else if (++*warten > 500) {
+            uhr->stop();
+            uhr->deleteLater();
+            qWarning("Kein modales Fenster erschienen");
+        }
+    });
+    uhr->start(10);
+}
