@@ -17,37 +17,9 @@
 #include "plndaten/bearbeiten/fachangebot.h"
 #include "plndaten/pln_o_fach.h"
 #include "support/antworten.h"
+#include "eingabe.h"
 #include "testschule.h"
 
-namespace {
-
-void tippe(QLineEdit* feld, const QString& text) {
-    feld->setFocus();
-    feld->selectAll();
-    QTest::keyClick(feld, Qt::Key_Backspace);
-    QTest::keyClicks(feld, text);
-}
-
-void klicke(QAbstractButton* knopf) { QTest::mouseClick(knopf, Qt::LeftButton); }
-
-void klickeEintrag(QListWidget* liste, int zeile, bool doppelt = false) {
-    const QPoint mitte = liste->visualItemRect(liste->item(zeile)).center();
-    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, mitte);
-    if (doppelt) {
-        QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, mitte);
-    }
-}
-
-int zeileMit(QListWidget* liste, const QString& text) {
-    for (int i = 0; i < liste->count(); ++i) {
-        if (liste->item(i)->text() == text) {
-            return i;
-        }
-    }
-    return -1;
-}
-
-}  // namespace
 
 class TestKursAendern : public QObject {
     Q_OBJECT
@@ -77,7 +49,7 @@ private slots:
         QVERIFY(kurs != nullptr);
         Antworten antworten;
         CKursAendern dialog(m_demo->daten, *kurs);
-        dialog.show();
+        zeige(dialog);
         CKursFelderFenster* felder = dialog.felder();
         const bool warFixiert = kurs->istFixiert();
         tippe(felder->nameFeld(), QStringLiteral("  2e1x "));
@@ -117,7 +89,7 @@ private slots:
         QFETCH(QString, max);
         CPLN_O_Kurs* kurs = m_demo->kurs("2e2");
         CKursAendern dialog(m_demo->daten, *kurs);
-        dialog.show();
+        zeige(dialog);
         tippe(dialog.felder()->minFeld(), min);
         tippe(dialog.felder()->optFeld(), opt);
         tippe(dialog.felder()->maxFeld(), max);
@@ -143,8 +115,7 @@ private slots:
         CPLN_O_Kurs* kurs = m_demo->kurs("2e3");
         Antworten antworten;
         CKursAendern dialog(m_demo->daten, *kurs);
-        dialog.show();
-        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        zeige(dialog);
         tippe(dialog.felder()->nameFeld(), getippt);
         QTest::keyClick(&dialog, Qt::Key_Tab);  // leave the field
         QCOMPARE(antworten.texte(), meldung.isEmpty() ? QStringList() : QStringList{meldung});
@@ -160,7 +131,7 @@ private slots:
         CPLN_O_Kurs* kurs = m_demo->kurs("2e3");
         Antworten antworten;
         CKursAendern dialog(m_demo->daten, *kurs);
-        dialog.show();
+        zeige(dialog);
         tippe(dialog.felder()->optFeld(), QStringLiteral("99"));
         antworten.gibKnopf(QMessageBox::No);
         klicke(dialog.verwerfenKnopf());
@@ -176,7 +147,7 @@ private slots:
     void gkNeuImFachangebotLegtKursAn() {
         Antworten antworten;
         CFachangebotDialog dialog(m_demo->daten, CFachangebot::AlleFaecher, '2');
-        dialog.show();
+        zeige(dialog);
         const int englisch = zeileMit(dialog.fachListe(), QStringLiteral("E"));
         QVERIFY(englisch >= 0);
         klickeEintrag(dialog.fachListe(), englisch);
@@ -216,7 +187,7 @@ private slots:
     void lkNeuOhneLkMoeglichkeitWirdVerweigert() {
         Antworten antworten;
         CFachangebotDialog dialog(m_demo->daten, CFachangebot::AlleFaecher, '2');
-        dialog.show();
+        zeige(dialog);
         klickeEintrag(dialog.fachListe(), zeileMit(dialog.fachListe(), QStringLiteral("IT")));
         const int kurse = m_demo->daten.kurse().anzahl();
         klicke(dialog.lkNeuKnopf());
@@ -227,7 +198,7 @@ private slots:
 
     void fachangebotZeigtJahrgangUndBelegungen() {
         CFachangebotDialog dialog(m_demo->daten, CFachangebot::AlleFaecher, '2');
-        dialog.show();
+        zeige(dialog);
         QCOMPARE(dialog.fachListe()->count(), 25);
         QCOMPARE(dialog.fachListe()->currentRow(), 0);
         QCOMPARE(dialog.lkBelegungen()->text().toInt(), dialog.gewaehltesFach()->belegungen(Niveau::LK));
@@ -242,7 +213,7 @@ private slots:
 
     void doppelklickAufKursOeffnetKursAendern() {
         CFachangebotDialog dialog(m_demo->daten, CFachangebot::AlleFaecher, '2');
-        dialog.show();
+        zeige(dialog);
         klickeEintrag(dialog.fachListe(), zeileMit(dialog.fachListe(), QStringLiteral("M")));
         QString geoeffnet;
         beimNaechstenModal<CKursAendern>([&](CKursAendern* aendern) {
@@ -256,7 +227,7 @@ private slots:
 
     void kurslisteSpeichertBeimWechseln() {
         CKurslisteDialog dialog(m_demo->daten);
-        dialog.show();
+        zeige(dialog);
         QCOMPARE(dialog.kursListe()->count(), m_demo->daten.kurse().anzahl());
         QCOMPARE(dialog.kursListe()->currentRow(), 0);
         QVERIFY(dialog.felder()->nameFeld()->isReadOnly());
@@ -284,14 +255,14 @@ private slots:
             QVERIFY(CFachangebot::fehlenKurse(*eintragsZeiger<CPLN_O_Fach>(ohneKurse.fachListe()->item(i))));
         }
         CFachangebotDialog alle(echt.daten, CFachangebot::AlleFaecher, '2');
-        alle.show();
+        zeige(alle);
         QVERIFY(alle.fachListe()->count() > 20);
         klicke(alle.k12Knopf());
         QCOMPARE(alle.fachListe()->count(), 0);
         QVERIFY(!alle.lkNeuKnopf()->isEnabled());
 
         CKurslisteDialog liste(echt.daten);
-        liste.show();
+        zeige(liste);
         const int zeile = liste.kursListe()->count() - 1;
         klickeEintrag(liste.kursListe(), zeile);
         CPLN_O_Kurs* kurs = liste.felder()->kurs();
