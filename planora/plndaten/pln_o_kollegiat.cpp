@@ -1,5 +1,7 @@
 #include "pln_o_kollegiat.h"
 
+#include <algorithm>
+
 #include "pln_o_belegung.h"
 #include "pln_o_kurs.h"
 #include "pln_schienenbelegung.h"
@@ -8,6 +10,12 @@
 CPLN_O_Kollegiat::CPLN_O_Kollegiat() : CPLN_Objekt(kTyp) { m_belegungen.macheKopf(false); }
 
 std::string CPLN_O_Kollegiat::name() const { return ohneEndLeer(famName) + " " + ohneEndLeer(rufName); }
+
+std::string CPLN_O_Kollegiat::klasseUndName() const {
+    std::string klasse = ohneEndLeer(parllKl);
+    klasse.resize(std::max<size_t>(klasse.size(), 2), ' ');
+    return klasse + " " + name();
+}
 
 std::string CPLN_O_Kollegiat::spaltenText(int spalte) const {
     switch (spalte) {

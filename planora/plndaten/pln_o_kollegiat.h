@@ -28,6 +28,8 @@ public:
     // 0: name; 1: class mark (two blanks when empty) and name; 2: "2"/"3" and name.
     std::string spaltenText(int spalte) const override;
     std::string name() const;
+    // The class mark padded to two characters, a blank and the name: how lists show a student.
+    std::string klasseUndName() const;
 
     void fuegeBelegungHinzu(CPLN_O_Belegung* belegung);
     CPLN_Zeiger& belegungsListe() { return m_belegungen; }

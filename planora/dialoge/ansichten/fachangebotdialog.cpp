@@ -23,6 +23,13 @@ CFachangebotDialog::CFachangebotDialog(CPLN_Daten& daten, int modus, char jahrga
     m_k11 = legeAuf(new QRadioButton(QStringLiteral("K11")), this, 160, 10, 230, 40);
     m_k12 = legeAuf(new QRadioButton(QStringLiteral("K12")), this, 250, 10, 310, 40);
     m_faecher = legeAuf(new QListWidget(), this, 10, 50, 150, 490);
+    m_leer = legeAuf(new QLabel(m_modus == CFachangebot::FaecherOhneKurse
+                                    ? QStringLiteral("Jedes Fach hat Kurse für seine Belegungen.")
+                                    : QStringLiteral("Keine Fächer in diesem Jahrgang.")),
+                     m_faecher->viewport(), 8, 8, 132, 100);
+    m_leer->setWordWrap(true);
+    m_leer->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_leer->setEnabled(false);
 
     // The panel of the subject shown (its children are placed relative to it).
     auto* tafel = legeAuf(new QWidget(), this, 160, 50, 560, 450);
@@ -87,6 +94,7 @@ void CFachangebotDialog::fuelleFaecher() {
         fuegeEintragHinzu(m_faecher, qttext::ausKern(fach->bez), fach);
     }
     m_faecher->setCurrentRow(m_faecher->count() > 0 ? 0 : -1);
+    m_leer->setVisible(m_faecher->count() == 0);
     zeigeFach();
     m_faecher->setFocus();
 }

@@ -37,6 +37,7 @@ public:
     QPushButton* gkNeuKnopf() const { return m_gkNeu; }
     QLabel* lkBelegungen() const { return m_lkBelegungen; }
     QLabel* gkBelegungen() const { return m_gkBelegungen; }
+    QLabel* leerHinweis() const { return m_leer; }
 
 private:
     void waehleJahrgang(char jahrgang);
@@ -51,6 +52,7 @@ private:
     QRadioButton* m_k11 = nullptr;
     QRadioButton* m_k12 = nullptr;
     QListWidget* m_faecher = nullptr;
+    QLabel* m_leer = nullptr;  // says why the subject list is empty
     QLabel* m_name = nullptr;
     QLabel* m_muster = nullptr;
     QLabel* m_lkBelegungen = nullptr;

@@ -70,6 +70,8 @@ CBelegungAendernDialog::CBelegungAendernDialog(CPLN_Daten& daten, CPLN_O_Belegun
     aufbau->addLayout(kopf);
     aufbau->addWidget(rahmen);
     aufbau->addLayout(knoepfe);
+    m_faecher->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("MMMMMMMMMM")));
+    setMinimumWidth(460);
 
     connect(m_arten, &QButtonGroup::idClicked, this, &CBelegungAendernDialog::artGeklickt);
     connect(m_faecher, &QComboBox::activated, this, &CBelegungAendernDialog::fachGewaehlt);

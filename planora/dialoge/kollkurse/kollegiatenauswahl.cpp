@@ -22,7 +22,8 @@ CKollegiatenAuswahl::CKollegiatenAuswahl(CPLN_Daten& daten, const CViewDimension
     m_k11 = legeAuf(new QRadioButton(QStringLiteral("K11")), this, 160, 10, 230, 40);
     m_k12 = legeAuf(new QRadioButton(QStringLiteral("K12")), this, 250, 10, 310, 40);
     m_anzeigen = legeAuf(new QPushButton(QStringLiteral("Kollegiat anzeigen")), this, 250, 150, 400, 180);
-    m_liste = legeAuf(new QListWidget(), this, 10, 50, 200, 400);
+    m_liste = legeAuf(new QListWidget(), this, 10, 50, 230, 400);
+    m_liste->setFont(QFont(QStringLiteral("Liberation Mono")));  // the classes stand in one column
     m_neu = legeAuf(new QPushButton(QStringLiteral("Neuer Kollegiat")), this, 10, 408, 150, 436);
     auto* ok = legeAuf(new QPushButton(QStringLiteral("OK")), this, 330, 410, 405, 434);
     ok->setDefault(true);
@@ -58,7 +59,7 @@ void CKollegiatenAuswahl::fuelleListe(const CPLN_O_Kollegiat* auswahl) {
         if (kollegiat == auswahl) {
             zeile = m_liste->count();
         }
-        fuegeEintragHinzu(m_liste, qttext::ausKern(kollegiat->spaltenText(1)), kollegiat);
+        fuegeEintragHinzu(m_liste, qttext::ausKern(kollegiat->klasseUndName()), kollegiat);
     }
     m_liste->setCurrentRow(m_liste->count() > 0 ? zeile : -1);
 }

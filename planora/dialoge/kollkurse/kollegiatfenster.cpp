@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "dialoge/kollkurse/belegungaenderndialog.h"
 #include "dialoge/kollkurse/belegungszeile.h"
@@ -23,14 +24,13 @@ CKollegiatFenster::CKollegiatFenster(CPLN_Daten& daten, CPLN_O_Kollegiat& kolleg
                                      QWidget* eltern)
     : QDialog(eltern), m_daten(daten), m_kollegiat(kollegiat), m_dimension(dimension) {
     setWindowTitle(QStringLiteral("Kollegiatendaten ändern"));
-    setWindowState(Qt::WindowMaximized);
     const CFormatDaten& format = anzeigeFormat();
     m_anfang = stand();
 
     m_kopf = new QWidget(this);
     m_name = new CFarbStatic(m_kopf);
     m_name->setzeHintergrund(farbe::ausWert(format.fkKopf));
-    m_name->setText(qttext::ausKern(kollegiat.spaltenText(1)));
+    m_name->setText(qttext::ausKern(kollegiat.klasseUndName()));
     m_warnung = new CFarbStatic(m_kopf);
     m_warnung->setzeHintergrund(QColor(255, 0, 0));
     m_warnung->setText(QStringLiteral("Bitte beachten: Keine Überprüfung auf Zulässigkeit der Belegung!"));
@@ -58,7 +58,9 @@ CKollegiatFenster::CKollegiatFenster(CPLN_Daten& daten, CPLN_O_Kollegiat& kolleg
         connect(zeile, &CBelegungsZeile::kursGewaehlt, this, &CKollegiatFenster::kursWaehlen);
         m_zeilen.push_back(zeile);
     }
-    inhalt->resize(m_zeilen.front()->width() + 2, 1 + kZeilen * zeilenAbstand);
+    // Wide enough for the subject with the most parallel courses.
+    const int parallele = std::clamp(daten.groessteKursZahl(), 1, CBelegungsZeile::kMaxZellen);
+    inhalt->resize((9 * parallele + 10) * dimension.zeichenBreite, 1 + kZeilen * zeilenAbstand);
     m_raster->setWidget(inhalt);
     m_raster->verticalScrollBar()->setSingleStep(zeilenAbstand);
     m_raster->verticalScrollBar()->setPageStep(3 * zeilenAbstand);
@@ -69,6 +71,7 @@ CKollegiatFenster::CKollegiatFenster(CPLN_Daten& daten, CPLN_O_Kollegiat& kolleg
 bool CKollegiatFenster::zeige(QWidget* eltern, CPLN_Daten& daten, CPLN_O_Kollegiat& kollegiat,
                               const CViewDimension& dimension) {
     CKollegiatFenster fenster(daten, kollegiat, dimension, eltern);
+    fenster.setWindowState(Qt::WindowMaximized);
     fenster.exec();
     return fenster.geaendert();
 }

@@ -7,6 +7,7 @@
 
 #include "dialoge/gemeinsam/zeigerdaten.h"
 #include "dialoge/kollkurse/kollegiatfenster.h"
+#include "dialoge/kursmitkollegiaten/tabstatic.h"
 #include "dialoge/kursmitkollegiaten/teilnehmerdruck.h"
 #include "dialoge/kursmitkollegiaten/teilnehmerkopf.h"
 #include "dialoge/kursmitkollegiaten/teilnehmerzeilenfenster.h"
@@ -17,6 +18,9 @@
 #include "plndaten/pln_daten.h"
 #include "plndaten/pln_o_kollegiat.h"
 #include "plndaten/pln_o_kurs.h"
+#include "tools/color/farbe.h"
+#include "tools/inidatei/formatdaten.h"
+#include "tools/inidatei/inizugriff.h"
 
 namespace {
 
@@ -33,6 +37,9 @@ CKursMitKollegiaten::CKursMitKollegiaten(CPLN_Daten& daten, CPLN_O_Kurs& kurs, c
     // The limits are brought into order before anything is shown.
     kurs.setzeGrenzen(kurs.min, kurs.opt, kurs.max);
     m_kopf = new CTeilnehmerKopf(kurs, dimension, this);
+    m_spaltenKopf = new CTabStatic(CTeilnehmerZeilenFenster::kSpaltenBreite, dimension.zeichenBreite, this);
+    m_spaltenKopf->setFont(dimension.schrift);
+    m_spaltenKopf->setzeHintergrund(farbe::ausWert(anzeigeFormat().fkKopf));
     m_senkrecht = new QScrollBar(Qt::Vertical, this);
     m_waagrecht = new QScrollBar(Qt::Horizontal, this);
     connect(m_kopf, &CTeilnehmerKopf::endeGeklickt, this, &QDialog::accept);
@@ -72,6 +79,13 @@ void CKursMitKollegiaten::zeigeBisEnde(QWidget* eltern, CPLN_Daten& daten, CPLN_
 // Escape and closing end the window like "Ende": only a change ends it with cancel.
 void CKursMitKollegiaten::reject() { accept(); }
 
+int CKursMitKollegiaten::zeilenOben() const { return 2 * (m_dimension.zeichenHoehe + 3); }
+
+int CKursMitKollegiaten::zeilenAnzahl() const {
+    const int hoehe = height() - m_waagrecht->sizeHint().height();
+    return std::max((hoehe - zeilenOben()) / (m_dimension.zeichenHoehe + 3), 1);
+}
+
 void CKursMitKollegiaten::resizeEvent(QResizeEvent* ereignis) {
     QDialog::resizeEvent(ereignis);
     const int cw = m_dimension.zeichenBreite;
@@ -82,12 +96,13 @@ void CKursMitKollegiaten::resizeEvent(QResizeEvent* ereignis) {
     m_senkrecht->setGeometry(breite, 0, leiste, hoehe);
     m_waagrecht->setGeometry(0, hoehe, breite, height() - hoehe);
     m_kopf->setGeometry(1, 1, breite - 2, ch + 2);
+    m_spaltenKopf->setGeometry(2 + 14 * cw + 1, ch + 4, breite - 14 * cw - 5, ch + 2);
     m_spalten = std::max((breite - 22 * cw - 2) / (5 * cw + 1), 1);
     legeZeilenAn();
-    const int anzahl = std::max((hoehe - ch - 2) / (ch + 3), 1);
-    const int zeilenHoehe = (hoehe - ch - 2) / anzahl - 1;
+    const int anzahl = zeilenAnzahl();
+    const int zeilenHoehe = (hoehe - zeilenOben()) / anzahl - 1;
     for (int i = 0; i < anzahl; ++i) {
-        m_zeilen[static_cast<size_t>(i)]->setGeometry(1, ch + 3 + i * (zeilenHoehe + 1), breite - 2, zeilenHoehe);
+        m_zeilen[static_cast<size_t>(i)]->setGeometry(1, zeilenOben() + i * (zeilenHoehe + 1), breite - 2, zeilenHoehe);
     }
     m_kurse = false;  // the header unticks its box at every layout
     setzeLeisten();
@@ -95,9 +110,7 @@ void CKursMitKollegiaten::resizeEvent(QResizeEvent* ereignis) {
 }
 
 void CKursMitKollegiaten::legeZeilenAn() {
-    const int ch = m_dimension.zeichenHoehe;
-    const int hoehe = height() - m_waagrecht->sizeHint().height();
-    const size_t anzahl = static_cast<size_t>(std::max((hoehe - ch - 2) / (ch + 3), 1));
+    const auto anzahl = static_cast<size_t>(zeilenAnzahl());
     while (m_zeilen.size() > anzahl) {
         delete m_zeilen.back();
         m_zeilen.pop_back();
@@ -153,6 +166,7 @@ void CKursMitKollegiaten::fuelleZeilen() {
                                                                            m_ersteSpalte, m_spalten));
         knoten = knoten == nullptr ? nullptr : knoten->nachbarDanach();
     }
+    m_spaltenKopf->setzeText(qttext::ausKern(CTeilnehmerZeile::spaltenKopf(m_daten, m_kurse, m_ersteSpalte, m_spalten)));
     m_kopf->zeige();
     m_beschaeftigt = false;
 }
@@ -167,6 +181,8 @@ void CKursMitKollegiaten::zeigeKollegiat(CPLN_O_Belegung* belegung) {
     }
     fuelleZeilen();
 }
+
+QString CKursMitKollegiaten::spaltenKopf() const { return m_spaltenKopf->text(); }
 
 QMenu* CKursMitKollegiaten::erzeugeMenu(CPLN_O_Belegung& belegung) {
     if (m_daten.tauschModus() == kTauschNurImFach) {

@@ -7,6 +7,7 @@
 
 class QMenu;
 class QScrollBar;
+class CTabStatic;
 class CTeilnehmerKopf;
 class CTeilnehmerZeilenFenster;
 class CPLN_Daten;
@@ -33,6 +34,7 @@ public:
     QScrollBar* zeilenLeiste() const { return m_senkrecht; }
     QScrollBar* spaltenLeiste() const { return m_waagrecht; }
     int spaltenAnzahl() const { return m_spalten; }
+    QString spaltenKopf() const;
     // The context menu of a row's student, built as it would be shown (the swap mode "only
     // within the subject" has become "move" by then). Each course entry carries its course.
     QMenu* erzeugeMenu(CPLN_O_Belegung& belegung);
@@ -44,6 +46,9 @@ protected:
     void resizeEvent(QResizeEvent* ereignis) override;
 
 private:
+    // The rows start below the header and the line of column heads.
+    int zeilenOben() const;
+    int zeilenAnzahl() const;
     void legeZeilenAn();
     void fuelleZeilen();
     void setzeLeisten();
@@ -55,6 +60,7 @@ private:
     CPLN_O_Kurs& m_kurs;
     CViewDimension m_dimension;
     CTeilnehmerKopf* m_kopf = nullptr;
+    CTabStatic* m_spaltenKopf = nullptr;  // the rails (or course numbers) above the columns
     QScrollBar* m_senkrecht = nullptr;
     QScrollBar* m_waagrecht = nullptr;
     std::vector<CTeilnehmerZeilenFenster*> m_zeilen;

@@ -4,8 +4,26 @@
 #include "plndaten/pln_daten.h"
 #include "plndaten/pln_o_belegung.h"
 #include "plndaten/pln_o_kollegiat.h"
+#include "plndaten/pln_o_schiene.h"
+#include "tools/utility.h"
 
 CTeilnehmerZeile CTeilnehmerZeile::leer() { return {"-", "-", "-----", "-------"}; }
+
+std::string CTeilnehmerZeile::spaltenKopf(CPLN_Daten& daten, bool kurse, int ersteSpalte, int spaltenAnzahl) {
+    std::string kopf;
+    for (int spalte = 1; spalte <= spaltenAnzahl; ++spalte) {
+        if (spalte > 1) {
+            kopf += '\t';
+        }
+        if (kurse) {
+            kopf += zahlText(ersteSpalte + spalte - 1) + ".";
+        } else {
+            const CPLN_O_Schiene* schiene = CSchienenSpalten::schiene(daten, ersteSpalte, spalte, false);
+            kopf += schiene == nullptr ? " --- " : schiene->bez;
+        }
+    }
+    return kopf;
+}
 
 CTeilnehmerZeile CTeilnehmerZeile::von(CPLN_Daten& daten, const CPLN_O_Belegung& belegung, bool kurse,
                                        int ersteSpalte, int spaltenAnzahl) {

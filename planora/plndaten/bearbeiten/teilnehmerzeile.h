@@ -19,6 +19,9 @@ struct CTeilnehmerZeile {
     // With `kurse` the student's courses from the `ersteSpalte`-th on (from 1); otherwise the
     // student's course in the rail each column shows for that scroll position (fixed rails not
     // pinned), " --- " for a column without rail.
+    // The heads of the columns the rows show for the same scroll position: the rails' short
+    // names (" --- " past the last rail), or the numbers of the courses.
+    static std::string spaltenKopf(CPLN_Daten& daten, bool kurse, int ersteSpalte, int spaltenAnzahl);
     static CTeilnehmerZeile von(CPLN_Daten& daten, const CPLN_O_Belegung& belegung, bool kurse, int ersteSpalte,
                                 int spaltenAnzahl);
 };

@@ -101,3 +101,15 @@ TEST(TeilnehmerZeile, SchienenOderKurseDesKollegiaten) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TeilnehmerZeile, SpaltenKoepfeWieDieZeilen) {
+    KleineSchule schule;
+    EXPECT_EQ(CTeilnehmerZeile::spaltenKopf(schule.plan.daten, false, 4, 3), "G3\tG4\t --- ");
+    EXPECT_EQ(CTeilnehmerZeile::spaltenKopf(schule.plan.daten, true, 2, 2), "2.\t3.");
+    EXPECT_EQ(schule.lea.klasseUndName(), "a  Weber Lea");
+    EXPECT_EQ(schule.max.klasseUndName(), "   Huber Max");
+}
+
+}  // namespace
