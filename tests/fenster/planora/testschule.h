@@ -64,15 +64,17 @@ private:
     QString m_pfad;
 };
 
-// Acts on the next modal window of type T as soon as it is shown (a window opened by exec()
-// from the code under test). Gives up after a few seconds, so that a test fails instead of
-// hanging.
+// Acts on the next modal window or popup menu of type T as soon as it is shown (a window opened
+// by exec() from the code under test). Gives up after a few seconds, so that a test fails
+// instead of hanging.
 template <class T>
 void beimNaechstenModal(std::function<void(T*)> aktion) {
     auto* uhr = new QTimer();
     auto warten = std::make_shared<int>(0);
     QObject::connect(uhr, &QTimer::timeout, [uhr, warten, aktion = std::move(aktion)] {
-        auto* fenster = qobject_cast<T*>(QApplication::activeModalWidget());
+        QWidget* oben = QApplication::activePopupWidget() != nullptr ? QApplication::activePopupWidget()
+                                                                      : QApplication::activeModalWidget();
+        auto* fenster = qobject_cast<T*>(oben);
         if (fenster != nullptr && fenster->isVisible()) {
             uhr->stop();
             uhr->deleteLater();
