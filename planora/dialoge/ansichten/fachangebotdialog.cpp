@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include "fenster/qttext.h"
+#include "dialoge/gemeinsam/bearbeitensperre.h"
 #include "dialoge/gemeinsam/rechteck.h"
 #include "dialoge/gemeinsam/zeigerdaten.h"
 #include "dialoge/kursaendern/kursaendern.h"
@@ -72,6 +73,9 @@ char CFachangebotDialog::jahrgangDerAnzeige(const CPLN_Daten& daten) {
 }
 
 void CFachangebotDialog::zeige(QWidget* eltern, CPLN_Daten& daten, int modus) {
+    if (!bearbeitenMoeglich(eltern, daten)) {
+        return;
+    }
     CFachangebotDialog dialog(daten, modus, jahrgangDerAnzeige(daten), eltern);
     dialog.exec();
     daten.aktualisiereTafel();

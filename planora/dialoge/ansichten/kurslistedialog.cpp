@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "fenster/qttext.h"
+#include "dialoge/gemeinsam/bearbeitensperre.h"
 #include "dialoge/gemeinsam/rechteck.h"
 #include "dialoge/gemeinsam/zeigerdaten.h"
 #include "dialoge/kursaendern/kursfelderfenster.h"
@@ -34,6 +35,9 @@ CKurslisteDialog::CKurslisteDialog(CPLN_Daten& daten, QWidget* eltern) : QDialog
 }
 
 void CKurslisteDialog::zeige(QWidget* eltern, CPLN_Daten& daten) {
+    if (!bearbeitenMoeglich(eltern, daten)) {
+        return;
+    }
     CKurslisteDialog dialog(daten, eltern);
     dialog.exec();
     daten.aktualisiereTafel();

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "dialoge/gemeinsam/bearbeitensperre.h"
 #include "dialoge/gemeinsam/rechteck.h"
 #include "dialoge/gemeinsam/zeigerdaten.h"
 #include "dialoge/kollkurse/kollegiatfenster.h"
@@ -39,6 +40,9 @@ CKollegiatenAuswahl::CKollegiatenAuswahl(CPLN_Daten& daten, const CViewDimension
 }
 
 void CKollegiatenAuswahl::zeige(QWidget* eltern, CPLN_Daten& daten, const CViewDimension& dimension) {
+    if (!bearbeitenMoeglich(eltern, daten)) {
+        return;
+    }
     CKollegiatenAuswahl auswahl(daten, dimension, eltern);
     auswahl.exec();
     daten.aktualisiereTafel();

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QScrollBar>
 
+#include "dialoge/gemeinsam/bearbeitensperre.h"
 #include "dialoge/gemeinsam/zeigerdaten.h"
 #include "dialoge/kollkurse/kollegiatfenster.h"
 #include "dialoge/kursmitkollegiaten/tabstatic.h"
@@ -67,6 +68,9 @@ CKursMitKollegiaten::CKursMitKollegiaten(CPLN_Daten& daten, CPLN_O_Kurs& kurs, c
 
 void CKursMitKollegiaten::zeigeBisEnde(QWidget* eltern, CPLN_Daten& daten, CPLN_O_Kurs& kurs,
                                        const CViewDimension& dimension) {
+    if (!bearbeitenMoeglich(eltern, daten)) {
+        return;
+    }
     for (;;) {
         CKursMitKollegiaten fenster(daten, kurs, dimension, eltern);
         if (fenster.exec() == QDialog::Accepted) {

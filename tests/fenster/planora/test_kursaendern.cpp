@@ -11,7 +11,9 @@
 #include "dialoge/ansichten/fachangebotdialog.h"
 #include "dialoge/ansichten/kurslistedialog.h"
 #include "dialoge/gemeinsam/zeigerdaten.h"
+#include "dialoge/kollkurse/kollegiatenauswahl.h"
 #include "dialoge/kursaendern/kursaendern.h"
+#include "dialoge/kursmitkollegiaten/kursmitkollegiaten.h"
 #include "dialoge/kursaendern/kursfelderfenster.h"
 #include "dialoge/kursaendern/neuerkurs.h"
 #include "plndaten/bearbeiten/fachangebot.h"
@@ -243,6 +245,48 @@ private slots:
         tippe(dialog.felder()->maxFeld(), QString::number(vierter->opt + 5));
         QTest::keyClick(&dialog, Qt::Key_Return);  // "Ende"
         QCOMPARE(vierter->max, vierter->opt + 5);
+    }
+
+    void waehrendDerAutomatikGesperrt_data() {
+        QTest::addColumn<int>("fenster");
+        QTest::newRow("Kollegiaten") << 0;
+        QTest::newRow("Fachangebot") << 1;
+        QTest::newRow("Kurse") << 2;
+        QTest::newRow("Kurs mit Kollegiaten") << 3;
+    }
+    void waehrendDerAutomatikGesperrt() {
+        QFETCH(int, fenster);
+        Antworten antworten;
+        // A window that opened anyway is closed again (and noticed) instead of waiting forever.
+        bool geoeffnet = false;
+        QTimer uhr;
+        uhr.setSingleShot(true);
+        connect(&uhr, &QTimer::timeout, [&] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                geoeffnet = true;
+                dialog->done(QDialog::Accepted);
+            }
+        });
+        uhr.start(500);
+        m_demo->daten.autoPhase = kSucht;
+        const CViewDimension dimension = m_demo->dimension();
+        switch (fenster) {
+            case 0:
+                CKollegiatenAuswahl::zeige(nullptr, m_demo->daten, dimension);
+                break;
+            case 1:
+                CFachangebotDialog::zeige(nullptr, m_demo->daten, CFachangebot::AlleFaecher);
+                break;
+            case 2:
+                CKurslisteDialog::zeige(nullptr, m_demo->daten);
+                break;
+            default:
+                CKursMitKollegiaten::zeigeBisEnde(nullptr, m_demo->daten, *m_demo->kurs("2e1"), dimension);
+        }
+        m_demo->daten.autoPhase = kLeerlauf;
+        QCOMPARE(antworten.texte().size(), 1);
+        QVERIFY(antworten.texte().front().startsWith(QStringLiteral("Solange die automatische Verteilung läuft")));
+        QVERIFY(!geoeffnet);
     }
 
     void echteSchule() {
