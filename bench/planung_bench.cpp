@@ -4,11 +4,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <thread>
 #include <vector>
 
@@ -31,12 +34,18 @@ namespace {
 struct Plan {
     CGlobal global;
     CPLN_Daten daten{global};
+    bool vorbereitet = false;  // courses taken out for the automatic runs
 };
 
-constexpr int kEchteSchule = 0;  // plan size 0 stands for the imported real school
+constexpr int kEchteSchule = 0;   // plan number 0 stands for the imported real school
+constexpr int kEinfuehrung = -1;  // and -1 for the introductory year of a demo school
 
 std::string planName(int groesse) {
-    return groesse == kEchteSchule ? "echte Schule" : "Demo " + std::to_string(groesse);
+    if (groesse == kEchteSchule) {
+        return "echte Schule";
+    }
+    return groesse == kEinfuehrung ? "Einfuehrung " + std::to_string(kDemoSchuelerEinfuehrungsphase)
+                                   : "Demo " + std::to_string(groesse);
 }
 
 std::unique_ptr<Plan> bauePlan(int groesse) {
@@ -46,15 +55,18 @@ std::unique_ptr<Plan> bauePlan(int groesse) {
     if (groesse == kEchteSchule) {
         CCsvImport(plan->daten).importiere(ECHTE_SCHULE, "2024/2025");
         plan->daten.nachDemLesen();
+    } else if (groesse == kEinfuehrung) {
+        erzeugeDemoEinfuehrungsphase(plan->daten, 1);
     } else {
         erzeugeDemoSchule(plan->daten, 1, groesse);
     }
     return plan;
 }
 
-Plan& plan(int groesse, Maschine maschine) {
-    static std::map<std::pair<int, Maschine>, std::unique_ptr<Plan>> plaene;
-    auto& eintrag = plaene[{groesse, maschine}];
+// One plan per name, engine and variant (the automatic runs take different courses out).
+Plan& plan(int groesse, Maschine maschine, int variante = 0) {
+    static std::map<std::tuple<int, Maschine, int>, std::unique_ptr<Plan>> plaene;
+    auto& eintrag = plaene[{groesse, maschine, variante}];
     if (!eintrag) {
         eintrag = bauePlan(groesse);
         eintrag->daten.maschine = maschine;
@@ -101,7 +113,8 @@ bool pruefeGleich(benchmark::State& state, const std::string& name, const Ergebn
 }
 
 std::string schluessel(const benchmark::State& state, const char* operation) {
-    return std::string(operation) + "/" + planName(static_cast<int>(state.range(0)));
+    return std::string(operation) + "/" + planName(static_cast<int>(state.range(0))) + "/" +
+           std::to_string(state.range(2));
 }
 
 Maschine maschine(const benchmark::State& state) {
@@ -205,32 +218,13 @@ void Bewertung(benchmark::State& state) {
     state.counters["Bewertungen"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-// Takes the six courses of six different rails out of the plan and marks them with their
-// rails (the real school); on a demo school marks its unplaced courses and four GK rails.
-void bereiteAutomatikVor(CPLN_Daten& daten, bool echteSchule) {
-    if (daten.kurseVerteilen().anzahl() > 0 || daten.befehlsZustand(24) == false) {
-        return;
-    }
-    static std::map<CPLN_Daten*, bool> vorbereitet;
-    if (vorbereitet[&daten]) {
-        return;
-    }
-    vorbereitet[&daten] = true;
-    if (echteSchule) {
-        std::vector<CPLN_O_Schiene*> genommen;
-        for (CPLN_O_Kurs* kurs : daten.kurse().saetze<CPLN_O_Kurs>()) {
-            if (genommen.size() == 6 || kurs->art != "G" || kurs->anzahlPlatzierungen() != 1) {
-                continue;
-            }
-            CPLN_O_Schiene* schiene = kurs->platzierungsSchiene(0);
-            if (std::find(genommen.begin(), genommen.end(), schiene) != genommen.end()) {
-                continue;
-            }
-            genommen.push_back(schiene);
-            daten.entferneKursAusSchiene(kurs->platzierung(0));
-            kurs->setzeMarkiert(true);
-            schiene->markiert = 1;
-        }
+// The real school and the introductory year: `kurse` courses of as many different rails taken
+// out of the finished plan and marked with their rails (in the introductory year also of as
+// many different subjects); a demo school of both cohorts: its unplaced courses and four GK
+// rails marked.
+void bereiteAutomatikVor(CPLN_Daten& daten, int groesse, int kurse) {
+    if (groesse == kEchteSchule || groesse == kEinfuehrung) {
+        nimmDemoKurseHeraus(daten, kurse, groesse == kEinfuehrung);
         return;
     }
     for (CPLN_O_Kurs* kurs : daten.kurse().saetze<CPLN_O_Kurs>()) {
@@ -245,8 +239,13 @@ void bereiteAutomatikVor(CPLN_Daten& daten, bool echteSchule) {
 // A complete automatic run to its end with the options at their defaults.
 void Automatik(benchmark::State& state) {
     const int groesse = static_cast<int>(state.range(0));
-    CPLN_Daten& daten = plan(groesse, maschine(state)).daten;
-    bereiteAutomatikVor(daten, groesse == kEchteSchule);
+    const int kurse = static_cast<int>(state.range(2));
+    Plan& eigenerPlan = plan(groesse, maschine(state), kurse);
+    CPLN_Daten& daten = eigenerPlan.daten;
+    if (!eigenerPlan.vorbereitet) {
+        bereiteAutomatikVor(daten, groesse, kurse);
+        eigenerPlan.vorbereitet = true;
+    }
     CPLN_Automatik& automatik = daten.automatik();
     long long bewertungen = 0;
     bool erstes = true;
@@ -273,18 +272,23 @@ void Automatik(benchmark::State& state) {
     state.counters["Bewertungen"] = benchmark::Counter(static_cast<double>(bewertungen), benchmark::Counter::kIsRate);
 }
 
-// Both engines on each plan; on the plans after `nurSchnellAb` the fast engine alone (the
-// reference form's search grows with the product of parallel courses: 400 students per cohort
-// would take it hours).
+// Both engines on each plan; on the plans from `nurSchnellAb` on (in the order given) the
+// fast engine alone: the reference form's search grows with the product of parallel courses,
+// 400 students per cohort would take it hours. `kurse`: the courses an automatic run
+// distributes (0 for the other operations).
+constexpr int kAlleMitReferenz = INT_MIN;
+
 void Argumente(benchmark::internal::Benchmark* bench, std::initializer_list<int> groessen,
-               int nurSchnellAb = 100000) {
+               int nurSchnellAb = kAlleMitReferenz, int kurse = 0) {
+    bool nurSchnell = false;
     for (int groesse : groessen) {
-        if (groesse < nurSchnellAb) {
-            bench->Args({groesse, 0});
+        nurSchnell = nurSchnell || groesse == nurSchnellAb;
+        if (!nurSchnell) {
+            bench->Args({groesse, 0, kurse});
         }
-        bench->Args({groesse, 1});
+        bench->Args({groesse, 1, kurse});
     }
-    bench->ArgNames({"plan", "schnell"})->Unit(benchmark::kMillisecond)->UseRealTime();
+    bench->ArgNames({"plan", "schnell", "kurse"})->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
 // The cost of yielding the processor at every search step (the old single-processor habit):
@@ -302,11 +306,15 @@ void Ertragen(benchmark::State& state) {
     daten.ertragenJeSchritt = false;
 }
 
-BENCHMARK(NeuVerteilen)->Apply([](auto* b) { Argumente(b, {kEchteSchule, 50, 100, 200, 400, 800}, 400); });
+BENCHMARK(NeuVerteilen)->Apply([](auto* b) { Argumente(b, {kEchteSchule, kEinfuehrung, 50, 100, 200, 400, 800}, 400); });
 BENCHMARK(Ertragen)->Apply([](auto* b) { Argumente(b, {kEchteSchule, 100}); });
-BENCHMARK(Verschieben)->Apply([](auto* b) { Argumente(b, {kEchteSchule, 110}); });
-BENCHMARK(Bewertung)->Apply([](auto* b) { Argumente(b, {kEchteSchule, 110}); });
-BENCHMARK(Automatik)->Apply([](auto* b) { Argumente(b, {kEchteSchule, 110}); });
+BENCHMARK(Verschieben)->Apply([](auto* b) { Argumente(b, {kEchteSchule, kEinfuehrung, 110}); });
+BENCHMARK(Bewertung)->Apply([](auto* b) { Argumente(b, {kEchteSchule, kEinfuehrung, 110}); });
+BENCHMARK(Automatik)->Apply([](auto* b) { Argumente(b, {kEchteSchule, 110}, kAlleMitReferenz, 6); });
+// The introductory year: six courses over six rails by the fast engine alone (the reference
+// form needs hours), two over two side by side.
+BENCHMARK(Automatik)->Apply([](auto* b) { Argumente(b, {kEinfuehrung}, kEinfuehrung, 6); });
+BENCHMARK(Automatik)->Apply([](auto* b) { Argumente(b, {kEinfuehrung}, kAlleMitReferenz, 2); });
 
 // Collects the runs and prints the comparison table after Google Benchmark's own output.
 class Tabelle : public benchmark::ConsoleReporter {
@@ -317,12 +325,14 @@ public:
             if (run.error_occurred) {
                 continue;
             }
+            // "Operation/plan:P/schnell:S/kurse:K/real_time": one line per operation, plan and K.
             const std::string name = run.benchmark_name();
             const auto trenner = name.find("/schnell:");
-            if (trenner == std::string::npos) {
+            const auto kurse = name.find("/kurse:");
+            if (trenner == std::string::npos || kurse == std::string::npos) {
                 continue;
             }
-            Messung& messung = m_messungen[name.substr(0, trenner)];
+            Messung& messung = m_messungen[name.substr(0, trenner) + name.substr(kurse, name.find('/', kurse + 1) - kurse)];
             const bool schnell = name.compare(trenner + 9, 1, "1") == 0;
             (schnell ? messung.schnell : messung.referenz) = run.GetAdjustedRealTime();
             const auto zaehler = run.counters.find("Bewertungen");
@@ -333,16 +343,18 @@ public:
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        std::printf("\n%-14s %-14s %14s %14s %9s %18s\n", "Operation", "Plan", "Referenz ms", "schnell ms",
+        std::printf("\n%-14s %-22s %14s %14s %9s %18s\n", "Operation", "Plan", "Referenz ms", "schnell ms",
                     "Faktor", "Bewertungen/s");
         for (const auto& [name, messung] : m_messungen) {
             const auto trenner = name.find("/plan:");
             const int groesse = std::stoi(name.substr(trenner + 6));
+            const int kurse = std::stoi(name.substr(name.find("/kurse:") + 7));
+            const std::string plan = planName(groesse) + (kurse > 0 ? " " + std::to_string(kurse) + "x" + std::to_string(kurse) : "");
             const std::string referenz = messung.referenz > 0 ? std::to_string(messung.referenz) : "-";
             const std::string faktor =
                 messung.referenz > 0 && messung.schnell > 0 ? std::to_string(messung.referenz / messung.schnell) : "-";
-            std::printf("%-14s %-14s %14.14s %14.3f %9.5s %18s\n", name.substr(0, trenner).c_str(),
-                        planName(groesse).c_str(), referenz.c_str(), messung.schnell, faktor.c_str(),
+            std::printf("%-14s %-22s %14.14s %14.3f %9.5s %18s\n", name.substr(0, trenner).c_str(), plan.c_str(),
+                        referenz.c_str(), messung.schnell, faktor.c_str(),
                         messung.bewertungenJeSekunde > 0 ? std::to_string(static_cast<long long>(messung.bewertungenJeSekunde)).c_str()
                                                          : "");
         }

@@ -4,27 +4,27 @@
 
 #include <chrono>
 #include <cstdio>
-#include <mutex>
-#include <thread>
+#include <optional>
 
 #include "befehle.h"
 #include "befehlshilfen.h"
 #include "konsole.h"
-#include "plndaten/operationen/automatik.h"
+#include "plndaten/operationen/automatiklauf.h"
 #include "plndaten/pln_o_kurs.h"
-#include "plndaten/pln_o_kurseautomatischverteilen.h"
 #include "plndaten/pln_o_schiene.h"
-#include "plndaten/pln_o_text.h"
 #include "sitzung.h"
-#include "tools/global.h"
 #include "tools/utility.h"
 
+// "blockplan auto": a thin client of the automatic run (CAutomatikLauf), as the planning
+// board is: start on the named courses and rails, follow the progress, show the wanted
+// proposal and take it over, or end the run.
 namespace {
 
 struct Optionen {
     std::string datei;
     std::vector<std::string> kurse;
     std::vector<std::string> schienen;
+    bool auch = false;
     int kollisionsGrenze = -1;
     bool keineKollisionen = false;
     int abweichung = 0;
@@ -36,189 +36,218 @@ struct Optionen {
     std::string maschine = "fast";
 };
 
-struct Vorschlag {
-    int rang;
-    int kollisionen;
-    int wert;
-    std::vector<std::pair<std::string, std::string>> platzierungen;  // course, rail (UTF-8)
-    std::vector<std::string> bericht;
+// Names without the blank padding the administration's texts keep, for the console.
+std::string name(const std::string& cp1252) { return konsole::ausKern(ohneEndLeer(cp1252)); }
+
+// The progress line on a terminal; stops the search on Ctrl+C or at the time limit.
+class KonsolenFortschritt : public CAutomatikFortschritt {
+public:
+    KonsolenFortschritt(bool zeigen, double fristSekunden)
+        : m_zeigen(zeigen), m_start(std::chrono::steady_clock::now()), m_frist(fristSekunden) {}
+
+    void meldeStand(const CAutomatikStand& stand) override {
+        if (!m_zeigen) {
+            return;
+        }
+        const std::string bester = stand.vorschlaege == 0
+                                       ? "noch keiner"
+                                       : fmt::format("{} Kollisionen, Wert {}", stand.besteKollisionen, stand.besterWert);
+        std::fprintf(stderr, "\rVorschläge: %d  bester: %s  Bewertungen: %lld   ", stand.vorschlaege, bester.c_str(),
+                     stand.bewertungen);
+        std::fflush(stderr);
+        m_zeileOffen = true;
+    }
+    bool abbrechen() override {
+        const std::chrono::duration<double> vergangen = std::chrono::steady_clock::now() - m_start;
+        return KonsolenAnsicht::unterbrochen() != 0 || (m_frist > 0 && vergangen.count() >= m_frist);
+    }
+    void schliesseZeile() {
+        if (m_zeileOffen) {
+            std::fprintf(stderr, "\n");
+        }
+    }
+
+private:
+    bool m_zeigen;
+    bool m_zeileOffen = false;
+    std::chrono::steady_clock::time_point m_start;
+    double m_frist;
 };
 
-// The ranked proposals as they stand; the caller holds the distribution lock.
-std::vector<Vorschlag> vorschlaegeLesen(CPLN_Daten& daten) {
-    std::vector<Vorschlag> liste;
-    CAssoziativLongText& speicher = daten.vorschlaege();
-    for (int rang = 0; rang < speicher.anzahl(); ++rang) {
-        const int slot = speicher.slotAnRang(rang);
-        Vorschlag vorschlag{rang + 1, speicher.primaerAnRang(rang), speicher.sekundaerAnRang(rang), {}, {}};
-        for (const auto* eintrag : daten.kurseVerteilen().saetze<CPLN_O_KurseAutomatischVerteilen>()) {
-            const CPLN_O_Schiene* schiene = eintrag->schieneJeSlot[static_cast<size_t>(slot)];
-            // Names without the blank padding texts copied from the administration keep.
-            vorschlag.platzierungen.emplace_back(konsole::ausKern(ohneEndLeer(eintrag->kurs->bez)),
-                                                 schiene == nullptr ? "" : konsole::ausKern(ohneEndLeer(schiene->bez)));
-        }
-        if (CPLN_Zeiger* zeilen = speicher.zeilenVonSlot(slot)) {
-            for (const CPLN_O_Text* zeile : zeilen->saetze<CPLN_O_Text>()) {
-                vorschlag.bericht.push_back(konsole::ausKern(zeile->text()));
-            }
-        }
-        liste.push_back(std::move(vorschlag));
+// A course that has all its hours placed already is left where it is, unless asked for: the
+// board distributes such a course only when it is dropped with Ctrl held.
+void pruefeNochZuSetzen(CPLN_O_Kurs& kurs, const std::string& nameUtf8) {
+    if (kurs.restStunden() > 0) {
+        return;
     }
-    return liste;
+    std::string schienen;
+    for (int platz = 0; platz < kMaxPlatzierungen; ++platz) {
+        if (const CPLN_O_Schiene* schiene = kurs.platzierungsSchiene(platz)) {
+            schienen += (schienen.empty() ? "" : ", ") + name(schiene->bez);
+        }
+    }
+    throw Eingabefehler("Der Kurs " + nameUtf8 + " hat schon alle Stunden gesetzt (Schiene " + schienen +
+                        "); --also verteilt ihn trotzdem.");
 }
 
-void meldeFortschritt(CPLN_Daten& daten, CPLN_Automatik& automatik) {
-    int anzahl = 0;
-    int besteKollisionen = -1;
-    int besterWert = -1;
-    // Each read takes the ranking lock; a proposal arriving in between only makes the line
-    // a moment old.
-    anzahl = daten.vorschlaege().anzahl();
-    besteKollisionen = daten.vorschlaege().primaerAnRang(0);
-    besterWert = daten.vorschlaege().sekundaerAnRang(0);
-    const std::string bester =
-        anzahl == 0 ? "noch keiner" : fmt::format("{} Kollisionen, Wert {}", besteKollisionen, besterWert);
-    std::fprintf(stderr, "\rVorschläge: %d  bester: %s  Bewertungen: %lld   ", anzahl, bester.c_str(),
-                 automatik.bewertungen());
-    std::fflush(stderr);
+CPLN_Daten::Optionen laufOptionen(const CPLN_Daten& daten, const Optionen& optionen) {
+    CPLN_Daten::Optionen lauf = daten.optionen;
+    if (optionen.kollisionsGrenze >= 0) {
+        lauf.keineKollisionen = 0;
+        lauf.kollisionsGrenze = optionen.kollisionsGrenze;
+    }
+    if (optionen.keineKollisionen) {
+        lauf.keineKollisionen = 1;
+    }
+    if (optionen.abweichung > 0) {
+        lauf.abweichungsFaktor = optionen.abweichung;
+    }
+    if (optionen.grenzenBeachten) {
+        lauf.abweichungsFaktor = 1;
+    }
+    return lauf;
 }
 
-void druckeText(const std::vector<Vorschlag>& liste, bool fertig, long long bewertungen) {
+std::string startFehler(CAutomatikLauf::Start start) {
+    switch (start) {
+        case CAutomatikLauf::Start::Gestartet:
+            return {};
+        case CAutomatikLauf::Start::LaeuftSchon:
+            return "Eine Automatik läuft schon.";
+        case CAutomatikLauf::Start::BearbeitenGesperrt:
+            return "Die Automatik kann jetzt nicht starten: eine andere Operation läuft.";
+        case CAutomatikLauf::Start::OhneAuswahlModus:
+            return "Die Automatik startet nur im Auswahlmodus.";
+    }
+    return {};
+}
+
+void druckeText(const std::vector<CAutomatikLauf::Vorschlag>& liste, const CAutomatikStand& stand) {
     konsole::zeile(fmt::format("Automatik {}: {} Platzierungen bewertet, {} Vorschläge",
-                               fertig ? "beendet" : "abgebrochen (Zeit oder Strg+C)", bewertungen, liste.size()));
-    for (const Vorschlag& vorschlag : liste) {
+                               stand.vollstaendig ? "beendet" : "abgebrochen (Zeit oder Strg+C)", stand.bewertungen,
+                               liste.size()));
+    for (const CAutomatikLauf::Vorschlag& vorschlag : liste) {
         std::string platzierungen;
         for (const auto& [kurs, schiene] : vorschlag.platzierungen) {
-            platzierungen += fmt::format(" {}→{}", kurs, schiene.empty() ? "-" : schiene);
+            platzierungen += fmt::format(" {}→{}", name(kurs->bez), schiene == nullptr ? "-" : name(schiene->bez));
         }
-        konsole::zeile(fmt::format("{:>3}. Kollisionen {}  Wert {:>5} {}", vorschlag.rang, vorschlag.kollisionen,
+        konsole::zeile(fmt::format("{:>3}. Kollisionen {}  Wert {:>5} {}", vorschlag.rang + 1, vorschlag.kollisionen,
                                    vorschlag.wert, platzierungen));
         for (const std::string& zeile : vorschlag.bericht) {
-            konsole::zeile("       " + zeile);
+            konsole::zeile("       " + konsole::ausKern(zeile));
         }
     }
 }
 
-nlohmann::json alsJson(const std::vector<Vorschlag>& liste, bool fertig, long long bewertungen) {
+nlohmann::json alsJson(const std::vector<CAutomatikLauf::Vorschlag>& liste, const CAutomatikStand& stand) {
     nlohmann::json vorschlaege = nlohmann::json::array();
-    for (const Vorschlag& vorschlag : liste) {
+    for (const CAutomatikLauf::Vorschlag& vorschlag : liste) {
         nlohmann::json platzierungen = nlohmann::json::array();
         for (const auto& [kurs, schiene] : vorschlag.platzierungen) {
-            platzierungen.push_back({{"course", kurs}, {"rail", schiene}});
+            platzierungen.push_back({{"course", name(kurs->bez)}, {"rail", schiene == nullptr ? "" : name(schiene->bez)}});
         }
-        vorschlaege.push_back({{"rank", vorschlag.rang},
+        nlohmann::json bericht = nlohmann::json::array();
+        for (const std::string& zeile : vorschlag.bericht) {
+            bericht.push_back(konsole::ausKern(zeile));
+        }
+        vorschlaege.push_back({{"rank", vorschlag.rang + 1},
                                {"collisions", vorschlag.kollisionen},
                                {"value", vorschlag.wert},
                                {"placements", platzierungen},
-                               {"report", vorschlag.bericht}});
+                               {"report", bericht}});
     }
-    return {{"finished", fertig}, {"evaluated", bewertungen}, {"proposals", vorschlaege}};
+    return {{"finished", stand.vollstaendig}, {"evaluated", stand.bewertungen}, {"proposals", vorschlaege}};
 }
 
-void setzeOptionen(CPLN_Daten& daten, const Optionen& optionen) {
-    if (optionen.kollisionsGrenze >= 0) {
-        daten.optionen.keineKollisionen = 0;
-        daten.optionen.kollisionsGrenze = optionen.kollisionsGrenze;
+// Shows the proposal of the wanted rank and ends the run taking it over; answers why nothing
+// was taken over (empty when the run ends with the take-over).
+std::string uebernimm(CAutomatikLauf& lauf, int rang, int anzahl) {
+    if (anzahl == 0) {
+        return "Keine gültige Verteilung gefunden.";
     }
-    if (optionen.keineKollisionen) {
-        daten.optionen.keineKollisionen = 1;
+    if (rang <= 0) {
+        return "Keine Übernahme verlangt (--take).";
     }
-    if (optionen.abweichung > 0) {
-        daten.optionen.abweichungsFaktor = optionen.abweichung;
+    if (rang > anzahl || !lauf.zeigeVorschlag(rang - 1)) {
+        return fmt::format("Keinen Vorschlag {} gibt es.", rang);
     }
-    if (optionen.grenzenBeachten) {
-        daten.optionen.abweichungsFaktor = 1;
+    switch (lauf.uebernimmAngezeigten()) {
+        case CAutomatikLauf::Uebernahme::Beendet:
+            return {};
+        case CAutomatikLauf::Uebernahme::MitKollisionen:
+            return "Vorschläge mit Kollisionen werden nicht übernommen.";
+        case CAutomatikLauf::Uebernahme::KeinLauf:
+        case CAutomatikLauf::Uebernahme::KeinVorschlagAngezeigt:
+            break;
     }
-}
-
-// Whether every marked course now lies in the rail the proposal gave it.
-bool vorschlagUebernommen(CPLN_Daten& daten, const Vorschlag& vorschlag) {
-    for (const auto& [kurs, schiene] : vorschlag.platzierungen) {
-        if (schiene.empty() || !findeKurs(daten, kurs).platziertIn(&findeSchiene(daten, schiene))) {
-            return false;
-        }
-    }
-    return true;
+    return fmt::format("Vorschlag {} ließ sich nicht anzeigen.", rang);
 }
 
 int fuehreAus(const Optionen& optionen) {
     Sitzung sitzung;
     sitzung.oeffne(optionen.datei);
     CPLN_Daten& daten = sitzung.daten();
-    daten.global().auswahlModus = 1;
-    for (const std::string& name : optionen.kurse) {
-        findeKurs(daten, name).setzeMarkiert(true);
+    std::vector<CPLN_O_Kurs*> kurse;
+    for (const std::string& kursName : optionen.kurse) {
+        CPLN_O_Kurs& kurs = findeKurs(daten, kursName);
+        if (!optionen.auch) {
+            pruefeNochZuSetzen(kurs, kursName);
+        }
+        kurse.push_back(&kurs);
     }
-    for (const std::string& name : optionen.schienen) {
-        findeSchiene(daten, name).markiert = 1;
+    std::vector<CPLN_O_Schiene*> schienen;
+    for (const std::string& schienenName : optionen.schienen) {
+        schienen.push_back(&findeSchiene(daten, schienenName));
     }
-    setzeOptionen(daten, optionen);
     setzeMaschine(daten, optionen.maschine);
 
-    CPLN_Automatik& automatik = daten.automatik();
-    if (!optionen.json && isatty(fileno(stderr)) != 0) {
-        sitzung.ansicht().setzeFortschritt([&daten, &automatik] { meldeFortschritt(daten, automatik); });
+    KonsolenFortschritt fortschritt(!optionen.json && isatty(fileno(stderr)) != 0, optionen.frist);
+    CAutomatikLauf lauf(daten, &fortschritt);
+    const std::string fehler = startFehler(lauf.starte(kurse, schienen, laufOptionen(daten, optionen)));
+    if (!fehler.empty()) {
+        throw Eingabefehler(fehler);
     }
-    if (!automatik.starte()) {
-        throw Eingabefehler("Die Automatik kann jetzt nicht starten.");
+    // The progress interface stops the search at the time limit or on Ctrl+C; what is read
+    // from here on no longer changes.
+    while (!lauf.warteAufSuchende(std::chrono::milliseconds(100))) {
     }
-    const auto start = std::chrono::steady_clock::now();
-    const auto frist = std::chrono::duration<double>(optionen.frist);
-    while (daten.autoPhase == kSucht && KonsolenAnsicht::unterbrochen() == 0 &&
-           (optionen.frist <= 0 || std::chrono::steady_clock::now() - start < frist)) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    fortschritt.schliesseZeile();
+    const std::vector<CAutomatikLauf::Vorschlag> liste = lauf.vorschlaege();
+    std::string grund = uebernimm(lauf, optionen.uebernahmeRang, static_cast<int>(liste.size()));
+    if (!grund.empty()) {
+        lauf.beende();
     }
-    const bool fertig = daten.autoPhase != kSucht;
+    lauf.warteAufEnde();
+    const CAutomatikStand stand = lauf.endStand();
 
-    std::vector<Vorschlag> liste;
-    bool uebernahmeErlaubt = false;
-    {
-        // Read and end under the distribution lock, so that no proposal arrives in between.
-        std::lock_guard<std::recursive_mutex> sperre(daten.global().verteilungsSperre());
-        liste = vorschlaegeLesen(daten);
-        const int rang = optionen.uebernahmeRang;
-        if (rang >= 1 && rang <= static_cast<int>(liste.size())) {
-            daten.vorschlagAngezeigt = rang - 1;
-            automatik.zeigeVorschlag();
-            uebernahmeErlaubt = daten.befehlsZustand(23);
-        }
-        automatik.beende(uebernahmeErlaubt);
+    const bool uebernommen = grund.empty() && lauf.uebernommen();
+    if (grund.empty() && !uebernommen) {
+        grund = "Der Vorschlag ließ sich nicht mehr ohne Kollision setzen; nichts geändert.";
     }
-    automatik.warteAufEnde();
-    if (!optionen.json && isatty(fileno(stderr)) != 0) {
-        std::fprintf(stderr, "\n");
-    }
-
-    bool uebernommen = false;
-    std::string uebernahmeText;
-    if (optionen.uebernahmeRang > 0) {
-        if (optionen.uebernahmeRang > static_cast<int>(liste.size())) {
-            uebernahmeText = fmt::format("Keinen Vorschlag {} gibt es.", optionen.uebernahmeRang);
-        } else if (!uebernahmeErlaubt) {
-            uebernahmeText = "Vorschläge mit Kollisionen werden nicht übernommen.";
-        } else {
-            uebernommen = vorschlagUebernommen(daten, liste[static_cast<size_t>(optionen.uebernahmeRang - 1)]);
-            uebernahmeText = uebernommen ? "Auswahl übernommen."
-                                         : "Der Vorschlag ließ sich nicht mehr ohne Kollision setzen; nichts geändert.";
-        }
-        if (uebernommen && !optionen.ziel.empty()) {
-            sitzung.speichere(optionen.ziel);
-            uebernahmeText += " Gespeichert: " + optionen.ziel;
-        }
+    std::optional<std::string> gespeichert;
+    if (uebernommen && !optionen.ziel.empty()) {
+        sitzung.speichere(optionen.ziel);
+        gespeichert = optionen.ziel;
     }
     if (optionen.json) {
-        nlohmann::json ergebnis = alsJson(liste, fertig, automatik.bewertungen());
-        if (optionen.uebernahmeRang > 0) {
-            ergebnis["taken"] = uebernommen;
+        nlohmann::json ergebnis = alsJson(liste, stand);
+        ergebnis["taken"] = uebernommen;
+        if (gespeichert) {
+            ergebnis["saved"] = *gespeichert;
+        }
+        if (!uebernommen) {
+            ergebnis["reason"] = grund;
         }
         druckeJson(ergebnis);
     } else {
-        druckeText(liste, fertig, automatik.bewertungen());
-        if (!uebernahmeText.empty()) {
-            konsole::zeile(uebernahmeText);
+        druckeText(liste, stand);
+        if (uebernommen) {
+            konsole::zeile(gespeichert ? "Auswahl übernommen. Gespeichert: " + *gespeichert : "Auswahl übernommen.");
+        } else if (optionen.uebernahmeRang > 0 || liste.empty()) {
+            konsole::zeile(grund);
         }
     }
-    return optionen.uebernahmeRang > 0 && !uebernommen ? 1 : 0;
+    return liste.empty() || (optionen.uebernahmeRang > 0 && !uebernommen) ? 1 : 0;
 }
 
 }  // namespace
@@ -230,6 +259,8 @@ void registriereAutomatik(CLI::App& app, int& ergebnis) {
     befehl->add_option("FILE", optionen.datei, "Block-Datenbank (.MDB)")->required();
     befehl->add_option("--courses", optionen.kurse, "Zu verteilende Kurse")->delimiter(',')->required();
     befehl->add_option("--rails", optionen.schienen, "Zu füllende Schienen")->delimiter(',')->required();
+    befehl->add_flag("--also", optionen.auch,
+                     "Auch Kurse verteilen, deren Stunden schon alle gesetzt sind (auf der Tafel: mit Strg ablegen)");
     auto* grenze = befehl->add_option("--collision-limit", optionen.kollisionsGrenze,
                                       "Vorschläge mit bis zu N Kollisionen zulassen")
                        ->check(CLI::Range(0, 99));

@@ -21,10 +21,3 @@ std::unique_ptr<CAbbruchDialog> KonsolenAnsicht::erzeugeAbbruchDialog(std::atomi
     return std::make_unique<CWarteDialog>(abbruch, m_frist, &g_unterbrochen);
 }
 
-void KonsolenAnsicht::automatikFortschritt() {
-    if (m_fortschritt) {
-        m_fortschritt();
-    }
-}
-
-void KonsolenAnsicht::keineVerteilungGefunden() { konsole::fehler("Keine gültige Verteilung gefunden"); }

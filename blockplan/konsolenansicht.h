@@ -2,14 +2,14 @@
 
 #include <atomic>
 #include <chrono>
-#include <functional>
 #include <optional>
 
 #include "plndaten/oberflaeche.h"
 
 // The planning view of the command-line program: the message area is kept as text, the abort
-// dialog waits for the worker (and gives up after a time limit or on Ctrl+C, as a user would),
-// and progress of the automatic distribution goes to a callback.
+// dialog waits for the worker (and gives up after a time limit or on Ctrl+C, as a user would).
+// The automatic distribution reports its progress to the run's own progress interface, and
+// the command reports a run without proposals itself.
 class KonsolenAnsicht : public CPlanungsAnsicht {
 public:
     KonsolenAnsicht();
@@ -19,13 +19,11 @@ public:
     void aktualisiereKurse() override {}
     void meldungenAusListe() override {}
     std::unique_ptr<CAbbruchDialog> erzeugeAbbruchDialog(std::atomic<int>& abbruch) override;
-    void automatikFortschritt() override;
-    void keineVerteilungGefunden() override;
+    void automatikFortschritt() override {}
+    void keineVerteilungGefunden() override {}
 
     const std::string& text() const { return m_bereich.text(); }
     void setzeFrist(std::optional<std::chrono::milliseconds> frist) { m_frist = frist; }
-    // Called on the notifier thread.
-    void setzeFortschritt(std::function<void()> melden) { m_fortschritt = std::move(melden); }
 
     // Set by Ctrl+C once the handler is installed.
     static const std::atomic<int>& unterbrochen();
@@ -33,5 +31,4 @@ public:
 private:
     CTextMeldungsBereich m_bereich;
     std::optional<std::chrono::milliseconds> m_frist;
-    std::function<void()> m_fortschritt;
 };

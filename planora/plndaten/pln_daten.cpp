@@ -579,7 +579,9 @@ bool CPLN_Daten::befehlsZustand(int nummer) {
         case 22:
             return !bearbeitenErlaubt();
         case 23:
-            return vorschlaegeDa && m_vorschlaege.primaerAnRang(angezeigt) == 0;
+            // The proposal on display, which need not be the one at the shown rank any more
+            // when a better one has come in since.
+            return vorschlaegeDa && m_vorschlaege.primaerVonSlot(m_vorschlaege.angezeigterSlot()) == 0;
         case 24:
             return bearbeitenErlaubt() && m_global.auswahlModus != 0;
         case 25:

@@ -25,6 +25,9 @@ bool CPLN_Dokument::oeffne(const std::string& pfad) {
     const auto merat = pfad.find("MERAT.SH");
     m_daten.verwaltungsOrdner = merat == std::string::npos ? std::string() : pfad.substr(0, merat);
     m_daten.leeren();
+    // The reader notes which year groups the new file holds; the last file's say nothing.
+    m_daten.anzeige.k12Da = false;
+    m_daten.anzeige.k13Da = false;
     if (inGrossbuchstaben(rechterTeil(pfad, 6)) == "MR.DBC") {
         neustartUnterdrueckt(1);
         m_daten.leseErgebnis = 0;

@@ -35,6 +35,8 @@ public:
     // The planning data, created at first access. With `behalten` 0 the access forgets the
     // object (whoever deletes it calls this from its destructor) and answers none.
     CPLN_Daten* planungsdaten(int behalten);
+    // The planning data if it exists, without making it (for code that runs at the end).
+    CPLN_Daten* vorhandenePlanungsdaten() const { return m_daten; }
     // Clears the access when it holds exactly this object.
     void vergiss(const CPLN_Daten* daten);
 

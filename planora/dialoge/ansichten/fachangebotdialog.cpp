@@ -68,17 +68,12 @@ CFachangebotDialog::CFachangebotDialog(CPLN_Daten& daten, int modus, char jahrga
     fuelleFaecher();
 }
 
-char CFachangebotDialog::jahrgangDerAnzeige(const CPLN_Daten& daten) {
-    return !daten.anzeige.k12Zeigen && daten.anzeige.k13Zeigen ? '3' : '2';
-}
-
-void CFachangebotDialog::zeige(QWidget* eltern, CPLN_Daten& daten, int modus) {
+void CFachangebotDialog::zeige(QWidget* eltern, CPLN_Daten& daten, int modus, char jahrgang) {
     if (!bearbeitenMoeglich(eltern, daten)) {
         return;
     }
-    CFachangebotDialog dialog(daten, modus, jahrgangDerAnzeige(daten), eltern);
+    CFachangebotDialog dialog(daten, modus, jahrgang, eltern);
     dialog.exec();
-    daten.aktualisiereTafel();
 }
 
 CPLN_O_Fach* CFachangebotDialog::gewaehltesFach() const { return eintragsZeiger<CPLN_O_Fach>(m_faecher->currentItem()); }

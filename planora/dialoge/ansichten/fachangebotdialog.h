@@ -20,11 +20,8 @@ class CFachangebotDialog : public QDialog {
 public:
     CFachangebotDialog(CPLN_Daten& daten, int modus, char jahrgang, QWidget* eltern = nullptr);
 
-    // The year group the commands open the view with: '3' when only the second year group is
-    // displayed on the board, else '2'.
-    static char jahrgangDerAnzeige(const CPLN_Daten& daten);
-    // Opens the view; afterwards the board shows the courses as they now are.
-    static void zeige(QWidget* eltern, CPLN_Daten& daten, int modus);
+    // Opens the view in the mode for the year group ('2' or '3').
+    static void zeige(QWidget* eltern, CPLN_Daten& daten, int modus, char jahrgang);
 
     char jahrgang() const { return m_jahrgang; }
     CPLN_O_Fach* gewaehltesFach() const;

@@ -40,7 +40,6 @@ void CKurslisteDialog::zeige(QWidget* eltern, CPLN_Daten& daten) {
     }
     CKurslisteDialog dialog(daten, eltern);
     dialog.exec();
-    daten.aktualisiereTafel();
 }
 
 void CKurslisteDialog::schreibe() {

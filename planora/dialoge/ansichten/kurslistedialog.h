@@ -16,7 +16,7 @@ class CKurslisteDialog : public QDialog {
 public:
     explicit CKurslisteDialog(CPLN_Daten& daten, QWidget* eltern = nullptr);
 
-    // Opens the list; afterwards the board shows the courses as they now are.
+    // Opens the list.
     static void zeige(QWidget* eltern, CPLN_Daten& daten);
 
     QListWidget* kursListe() const { return m_liste; }

@@ -2,20 +2,18 @@
 
 #include <QFont>
 
-struct CFormatDaten;
-
-// The board's geometry record: the screen's full-screen client size, the board font and the
-// size of one character of it. Panes, cells and the windows opened from the board each keep a
-// copy.
+// The geometry record of the board, its panes and cells: one copy per owner. Sizes in pixels;
+// the character size is that of the board font.
 struct CViewDimension {
-    int breite = 0;         // the screen's available width in pixels
-    int hoehe = 0;          // its height
-    int zeichenBreite = 0;  // width of "MMMMMMMMMM" in the font, divided by 10
-    int zeichenHoehe = 0;   // height of one line of the font
+    int breite = 0;
+    int hoehe = 0;
+    int zeichenProZeile = 0;  // cells: how many character cells wide
+    int zeilen = 0;           // cells: how many text lines high
+    int zeichenBreite = 0;    // average width of one character of the board font
+    int zeichenHoehe = 0;     // height of one line of the board font
     QFont schrift;
 
-    // The record of the primary screen for the font.
-    static CViewDimension fuerSchrift(const QFont& schrift);
-    // The board font of the display settings ("FontName", "FontPKT" in tenths of a point).
-    static QFont brettSchrift(const CFormatDaten& format);
+    // The character size of `schrift`: the width of ten capital M divided by ten, and the
+    // height of that text.
+    void vermesseSchrift();
 };

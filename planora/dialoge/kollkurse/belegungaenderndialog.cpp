@@ -150,10 +150,11 @@ void CBelegungAendernDialog::fachGewaehlt(int index) {
 
 void CBelegungAendernDialog::fachGetippt() {
     const QString text = m_faecher->currentText().trimmed();
-    if (text == m_faecher->itemText(m_faecher->currentIndex())) {
-        return;  // the entry shown, nothing typed
+    const CPLN_O_Fach* fach = m_aenderung.belegung().fach;
+    if (text == (fach == nullptr ? QString() : qttext::ausKern(fach->bez))) {
+        return;  // the enrolment's subject: nothing changed
     }
-    int index = m_faecher->findText(text, Qt::MatchFixedString);
+    const int index = m_faecher->findText(text, Qt::MatchFixedString);
     if (index < 0) {
         rueckfrage::warnung(this, QStringLiteral("Kein gültiges Fach !"), kFachAendern);
         zeigeBelegung();

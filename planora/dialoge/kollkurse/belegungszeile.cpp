@@ -1,5 +1,6 @@
 #include "belegungszeile.h"
 
+#include "dialoge/hauptdialog/tafelformat.h"
 #include "dialoge/kollkurse/parallelkurszelle.h"
 #include "fenster/qttext.h"
 #include "plndaten/bearbeiten/kurswechsel.h"
@@ -8,13 +9,12 @@
 #include "tools/color/farbe.h"
 #include "tools/color/farbstatic.h"
 #include "tools/inidatei/formatdaten.h"
-#include "tools/inidatei/inizugriff.h"
 
 CBelegungsZeile::CBelegungsZeile(CPLN_Daten& daten, const CViewDimension& dimension, QWidget* eltern)
     : QWidget(eltern), m_daten(daten) {
     const int cw = dimension.zeichenBreite;
     const int ch = dimension.zeichenHoehe;
-    const QColor normal = farbe::ausWert(anzeigeFormat().fkNormal);
+    const QColor normal = farbe::ausWert(tafelFormat().fkNormal);
     m_feld = new CFarbStatic(this);
     m_feld->setGeometry(1, 1, 7 * cw + 1, ch + 1);
     m_feld->setFrameStyle(QFrame::Panel | QFrame::Raised);

@@ -45,7 +45,6 @@ void CKollegiatenAuswahl::zeige(QWidget* eltern, CPLN_Daten& daten, const CViewD
     }
     CKollegiatenAuswahl auswahl(daten, dimension, eltern);
     auswahl.exec();
-    daten.aktualisiereTafel();
 }
 
 void CKollegiatenAuswahl::waehleJahrgang(char jahrgang) {

@@ -18,8 +18,7 @@ class CKollegiatenAuswahl : public QDialog {
 public:
     CKollegiatenAuswahl(CPLN_Daten& daten, const CViewDimension& dimension, QWidget* eltern = nullptr);
 
-    // Opens the selection with the board's geometry and font; afterwards the board shows the
-    // plan as it now is.
+    // Opens the selection with the board's geometry and font.
     static void zeige(QWidget* eltern, CPLN_Daten& daten, const CViewDimension& dimension);
 
     char jahrgang() const { return m_jahrgang; }

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "dialoge/hauptdialog/tafelformat.h"
 #include "dialoge/kollkurse/belegungaenderndialog.h"
 #include "dialoge/kollkurse/belegungszeile.h"
 #include "dialoge/kollkurse/schienenstreifen.h"
@@ -18,13 +19,12 @@
 #include "tools/color/farbe.h"
 #include "tools/color/farbstatic.h"
 #include "tools/inidatei/formatdaten.h"
-#include "tools/inidatei/inizugriff.h"
 
 CKollegiatFenster::CKollegiatFenster(CPLN_Daten& daten, CPLN_O_Kollegiat& kollegiat, const CViewDimension& dimension,
                                      QWidget* eltern)
     : QDialog(eltern), m_daten(daten), m_kollegiat(kollegiat), m_dimension(dimension) {
     setWindowTitle(QStringLiteral("Kollegiatendaten ändern"));
-    const CFormatDaten& format = anzeigeFormat();
+    const CFormatDaten& format = tafelFormat();
     m_anfang = stand();
 
     m_kopf = new QWidget(this);

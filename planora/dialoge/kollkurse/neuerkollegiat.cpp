@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "fenster/qttext.h"
-#include "fenster/rueckfrage.h"
+#include "tools/numedit/numedit.h"
 
 CNeuerKollegiat::CNeuerKollegiat(QWidget* eltern) : QDialog(eltern) {
     setWindowTitle(QStringLiteral("Neuer Kollegiat"));
@@ -60,14 +60,7 @@ CKollegiatAnlage::Eingabe CNeuerKollegiat::eingabe() const {
 
 void CNeuerKollegiat::accept() {
     // The Block database holds no more than these; a longer text is refused, not cut.
-    const std::pair<QLineEdit*, int> grenzen[] = {{m_famName, 30}, {m_rufName, 20}, {m_klasse, 2}};
-    for (const auto& [feld, grenze] : grenzen) {
-        if (feld->text().size() > grenze) {
-            rueckfrage::warnung(this, QStringLiteral("Please enter no more than %1 characters.").arg(grenze));
-            feld->setFocus();
-            feld->selectAll();
-            return;
-        }
+    if (pruefeLaenge(*m_famName, 30) && pruefeLaenge(*m_rufName, 20) && pruefeLaenge(*m_klasse, 2)) {
+        QDialog::accept();
     }
-    QDialog::accept();
 }

@@ -1,12 +1,12 @@
 #include "parallelkurszelle.h"
 
+#include "dialoge/hauptdialog/tafelformat.h"
 #include "dialoge/kollkurse/kursknopf.h"
 #include "fenster/qttext.h"
 #include "plndaten/pln_o_kurs.h"
 #include "tools/color/farbe.h"
 #include "tools/color/farbstatic.h"
 #include "tools/inidatei/formatdaten.h"
-#include "tools/inidatei/inizugriff.h"
 
 CParallelKursZelle::CParallelKursZelle(const CViewDimension& dimension, QWidget* eltern) : QWidget(eltern) {
     const int cw = dimension.zeichenBreite;
@@ -29,7 +29,7 @@ void CParallelKursZelle::zeige(CPLN_O_Kurs* kurs, bool besucht) {
     m_knopf->setzeKurs(kurs);
     m_knopf->setChecked(besucht);
     m_name->setText(kurs == nullptr ? QString() : qttext::ausKern(kurs->bez));
-    const CFormatDaten& format = anzeigeFormat();
+    const CFormatDaten& format = tafelFormat();
     const QColor hintergrund = kurs != nullptr && kurs->istFixiert() ? QColor(255, 0, 0) : farbe::ausWert(format.fkNormal);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, hintergrund);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dialoge/hauptdialog/tafelformat.h"
 #include "dialoge/kollkurse/staticschiene.h"
 #include "fenster/qttext.h"
 #include "plndaten/bearbeiten/kollegiatschienen.h"
@@ -10,12 +11,11 @@
 #include "tools/color/farbe.h"
 #include "tools/color/farbstatic.h"
 #include "tools/inidatei/formatdaten.h"
-#include "tools/inidatei/inizugriff.h"
 
 CSchienenStreifen::CSchienenStreifen(CPLN_Daten& daten, CPLN_O_Kollegiat& kollegiat, const CViewDimension& dimension,
                                      QWidget* eltern)
     : QWidget(eltern), m_daten(daten), m_kollegiat(kollegiat), m_dimension(dimension) {
-    const QColor kopf = farbe::ausWert(anzeigeFormat().fkKopf);
+    const QColor kopf = farbe::ausWert(tafelFormat().fkKopf);
     for (CPLN_O_Schiene* schiene : CKollegiatSchienen::schienen(daten, kollegiat.k12)) {
         auto* name = new CFarbStatic(this);
         name->setText(qttext::ausKern(schiene->bez));

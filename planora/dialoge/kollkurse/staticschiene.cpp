@@ -1,10 +1,10 @@
 #include "staticschiene.h"
 
+#include "dialoge/hauptdialog/tafelformat.h"
 #include "fenster/qttext.h"
 #include "plndaten/pln_o_schiene.h"
 #include "tools/color/farbe.h"
 #include "tools/inidatei/formatdaten.h"
-#include "tools/inidatei/inizugriff.h"
 
 CStaticSchiene::CStaticSchiene(CPLN_O_Schiene& schiene, QWidget* eltern) : CFarbStatic(eltern), m_schiene(schiene) {
     setAlignment(Qt::AlignCenter);
@@ -22,7 +22,7 @@ CStaticSchiene::~CStaticSchiene() {
 
 void CStaticSchiene::faerbe(bool hervorgehoben) {
     m_hervorgehoben = hervorgehoben;
-    const CFormatDaten& format = anzeigeFormat();
+    const CFormatDaten& format = tafelFormat();
     setzeHintergrund(farbe::ausWert(hervorgehoben ? format.fkAktiv : format.fkNormal));
 }
 

@@ -15,7 +15,7 @@
 #include "plndaten/pln_o_fach.h"
 #include "plndaten/pln_o_kurs.h"
 #include "plndaten/pln_o_lehrer.h"
-#include "tools/numedit/numedit.h"
+#include "tools/numedit/ziffernedit.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ CKursFelderFenster::CKursFelderFenster(CPLN_Daten& daten, Art art, QWidget* elte
     QLineEdit** felder[] = {&m_min, &m_opt, &m_max};
     for (int i = 0; i < 3; ++i) {
         beschrifte(grenzen[i], 7, 160 + 13 * i, 25, 10);
-        *felder[i] = lege(art == Art::Dialog ? new CNumEdit() : new QLineEdit(), 33, 160 + 13 * i, 25, 10);
+        *felder[i] = lege(art == Art::Dialog ? new CZiffernEdit() : new QLineEdit(), 33, 160 + 13 * i, 25, 10);
     }
     const QRect ende = einheiten(190, 196, 0, 0);
     setMinimumSize(ende.left() + 10, ende.top() + 10);

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QScrollBar>
 
+#include "dialoge/hauptdialog/tafelformat.h"
 #include "dialoge/gemeinsam/bearbeitensperre.h"
 #include "dialoge/gemeinsam/zeigerdaten.h"
 #include "dialoge/kollkurse/kollegiatfenster.h"
@@ -21,7 +22,6 @@
 #include "plndaten/pln_o_kurs.h"
 #include "tools/color/farbe.h"
 #include "tools/inidatei/formatdaten.h"
-#include "tools/inidatei/inizugriff.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ CKursMitKollegiaten::CKursMitKollegiaten(CPLN_Daten& daten, CPLN_O_Kurs& kurs, c
     m_kopf = new CTeilnehmerKopf(kurs, dimension, this);
     m_spaltenKopf = new CTabStatic(CTeilnehmerZeilenFenster::kSpaltenBreite, dimension.zeichenBreite, this);
     m_spaltenKopf->setFont(dimension.schrift);
-    m_spaltenKopf->setzeHintergrund(farbe::ausWert(anzeigeFormat().fkKopf));
+    m_spaltenKopf->setzeHintergrund(farbe::ausWert(tafelFormat().fkKopf));
     m_senkrecht = new QScrollBar(Qt::Vertical, this);
     m_waagrecht = new QScrollBar(Qt::Horizontal, this);
     connect(m_kopf, &CTeilnehmerKopf::endeGeklickt, this, &QDialog::accept);
@@ -77,7 +77,6 @@ void CKursMitKollegiaten::zeigeBisEnde(QWidget* eltern, CPLN_Daten& daten, CPLN_
             break;
         }
     }
-    daten.aktualisiereTafel();
 }
 
 // Escape and closing end the window like "Ende": only a change ends it with cancel.

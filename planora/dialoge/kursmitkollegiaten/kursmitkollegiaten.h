@@ -25,8 +25,8 @@ public:
     CKursMitKollegiaten(CPLN_Daten& daten, CPLN_O_Kurs& kurs, const CViewDimension& dimension,
                         QWidget* eltern = nullptr);
 
-    // Opens the window again and again until it ends with OK; afterwards the board shows the
-    // plan as it now is. The double click on a course cell of either pane calls this.
+    // Opens the window again and again until it ends with OK (the double click on a course
+    // cell of either pane).
     static void zeigeBisEnde(QWidget* eltern, CPLN_Daten& daten, CPLN_O_Kurs& kurs, const CViewDimension& dimension);
 
     CTeilnehmerKopf* kopf() const { return m_kopf; }

@@ -3,17 +3,17 @@
 #include <QContextMenuEvent>
 #include <QMouseEvent>
 
+#include "dialoge/hauptdialog/tafelformat.h"
 #include "dialoge/gemeinsam/rechteck.h"
 #include "dialoge/kursmitkollegiaten/tabstatic.h"
 #include "fenster/qttext.h"
 #include "tools/color/farbe.h"
 #include "tools/color/farbstatic.h"
 #include "tools/inidatei/formatdaten.h"
-#include "tools/inidatei/inizugriff.h"
 
 CTeilnehmerZeilenFenster::CTeilnehmerZeilenFenster(const CViewDimension& dimension, QWidget* eltern)
     : QWidget(eltern), m_dimension(dimension) {
-    const QColor normal = farbe::ausWert(anzeigeFormat().fkNormal);
+    const QColor normal = farbe::ausWert(tafelFormat().fkNormal);
     m_klasse = new CFarbStatic(this);
     m_fix = new CFarbStatic(this);
     m_name = new CFarbStatic(this);

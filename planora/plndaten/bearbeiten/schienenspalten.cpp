@@ -1,5 +1,7 @@
 #include "schienenspalten.h"
 
+#include <algorithm>
+
 #include "plndaten/pln_daten.h"
 #include "plndaten/pln_o_schiene.h"
 
@@ -9,36 +11,27 @@ bool gezeigt(CPLN_Daten& daten, CPLN_O_Schiene& schiene) {
     return schiene.sichtbar(daten.anzeige.k12Zeigen, daten.anzeige.k13Zeigen);
 }
 
-// The n-th (from 1) shown rail; with `filtern` only the rails whose fixed flag is `fix` count.
-CPLN_O_Schiene* nteSchiene(CPLN_Daten& daten, int n, bool filtern, bool fix) {
-    if (n < 1) {
-        return nullptr;
-    }
-    for (CPLN_O_Schiene* schiene : daten.schienen().saetze<CPLN_O_Schiene>()) {
-        if (!gezeigt(daten, *schiene) || (filtern && (schiene->fix != 0) != fix)) {
-            continue;
-        }
-        if (--n == 0) {
-            return schiene;
-        }
-    }
-    return nullptr;
-}
-
 }  // namespace
 
-CPLN_O_Schiene* CSchienenSpalten::schiene(CPLN_Daten& daten, int ersteSchiene, int spalte, bool angeheftet) {
-    if (!angeheftet) {
-        return nteSchiene(daten, ersteSchiene + spalte - 1, false, false);
-    }
-    int fixe = 0;
+std::vector<CPLN_O_Schiene*> CSchienenSpalten::schienen(CPLN_Daten& daten, int ersteSchiene, int spalten,
+                                                         bool angeheftet) {
+    std::vector<CPLN_O_Schiene*> fixierte;
+    std::vector<CPLN_O_Schiene*> rollende;
     for (CPLN_O_Schiene* schiene : daten.schienen().saetze<CPLN_O_Schiene>()) {
-        fixe += gezeigt(daten, *schiene) && schiene->fix != 0 ? 1 : 0;
+        if (gezeigt(daten, *schiene)) {
+            (angeheftet && schiene->fix != 0 ? fixierte : rollende).push_back(schiene);
+        }
     }
-    if (spalte <= fixe) {
-        return nteSchiene(daten, spalte, true, true);
+    std::vector<CPLN_O_Schiene*> spaltenSchienen(static_cast<size_t>(std::max(spalten, 0)), nullptr);
+    size_t spalte = 0;
+    for (; spalte < fixierte.size() && spalte < spaltenSchienen.size(); ++spalte) {
+        spaltenSchienen[spalte] = fixierte[spalte];
     }
-    return nteSchiene(daten, ersteSchiene + spalte - fixe - 1, true, false);
+    for (size_t index = static_cast<size_t>(std::max(ersteSchiene, 1) - 1);
+         spalte < spaltenSchienen.size() && index < rollende.size(); ++spalte, ++index) {
+        spaltenSchienen[spalte] = rollende[index];
+    }
+    return spaltenSchienen;
 }
 
 int CSchienenSpalten::anzahlGezeigt(CPLN_Daten& daten) {

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "demo_katalog.h"
+#include "demo_schule.h"
 #include "demo_schienenplan.h"
 #include "demo_zuordnung.h"
 #include "plndaten/pln_daten.h"
@@ -29,6 +30,12 @@ constexpr int kLkStunden = 5;
 constexpr int kGkStunden = 3;
 // A group gets as many parallel courses as keep each at this size or below.
 constexpr int kKursGroesse = 22;
+// The introductory year: German, English and mathematics in small courses, the others in
+// courses of up to 25 and never more than six parallel ones.
+constexpr int kEinfuehrungsSchienen = 12;
+constexpr int kEinfuehrungsKernKurs = 19;
+constexpr int kEinfuehrungsKurs = 25;
+constexpr int kEinfuehrungsMaxParallel = 6;
 constexpr int kNeuWahlVersuche = 40;
 constexpr int kSchuelerJeKlasse = 27;
 constexpr int kMaxOffeneKurse = 5;
@@ -91,8 +98,8 @@ T& bei(std::vector<T>& werte, int index) {
 
 }  // namespace
 
-CDemoGenerator::CDemoGenerator(CPLN_Daten& daten, std::uint32_t seed, int schuelerJeJahrgang)
-    : m_daten(daten), m_aufbau(daten, kSchuljahr), m_zufall(seed), m_anzahl(schuelerJeJahrgang) {
+CDemoGenerator::CDemoGenerator(CPLN_Daten& daten, std::uint32_t seed, int schuelerJeJahrgang, DemoForm form)
+    : m_daten(daten), m_form(form), m_aufbau(daten, kSchuljahr), m_zufall(seed), m_anzahl(schuelerJeJahrgang) {
     m_daten.schuljahrId = kSchuljahrId;
     m_jahrgaenge[0].k12 = true;
     m_jahrgaenge[1].k12 = false;
@@ -102,18 +109,26 @@ void CDemoGenerator::erzeuge() {
     legeSchuleAn();
     legeFaecherAn();
     legeLehrerAn();
-    legeSchienenAn();
-    for (int nummer = 0; nummer < 2; ++nummer) {
+    if (m_form == DemoForm::Einfuehrungsphase) {
+        legeEinfuehrungsSchienenAn();
+    } else {
+        legeSchienenAn();
+    }
+    for (int nummer = 0; nummer < jahrgaenge(); ++nummer) {
         Jahrgang& jahrgang = m_jahrgaenge[static_cast<size_t>(nummer)];
         waehleSchueler(jahrgang);
         gleicheAngebotAb(jahrgang);
         legeKurseAn(jahrgang, nummer);
     }
-    waehleOffeneKurse();
-    for (Jahrgang& jahrgang : m_jahrgaenge) {
-        platziereKurse(jahrgang);
+    // The introductory year's plan is finished: nothing left for the planner to place.
+    if (m_form == DemoForm::Kursphase) {
+        waehleOffeneKurse();
     }
-    for (Jahrgang& jahrgang : m_jahrgaenge) {
+    for (int nummer = 0; nummer < jahrgaenge(); ++nummer) {
+        platziereKurse(m_jahrgaenge[static_cast<size_t>(nummer)]);
+    }
+    for (int nummer = 0; nummer < jahrgaenge(); ++nummer) {
+        Jahrgang& jahrgang = m_jahrgaenge[static_cast<size_t>(nummer)];
         verteileSchueler(jahrgang);
         gleicheKurseAus(jahrgang);
         entferneLeereKurse(jahrgang);
@@ -131,7 +146,8 @@ void CDemoGenerator::legeSchuleAn() {
 }
 
 void CDemoGenerator::legeFaecherAn() {
-    for (Jahrgang& jahrgang : m_jahrgaenge) {
+    for (int nummer = 0; nummer < jahrgaenge(); ++nummer) {
+        Jahrgang& jahrgang = m_jahrgaenge[static_cast<size_t>(nummer)];
         for (const DemoFach& katalog : demoFaecher()) {
             CPLN_O_Fach& fach = m_aufbau.fach(katalog.bez, jahrgang.k12 ? 12 : 13,
                                               std::string(1, katalog.gkStunden));
@@ -167,6 +183,14 @@ void CDemoGenerator::legeSchienenAn() {
     m_kurseJeSchiene.assign(m_schienen.size(), 0);
     // One GK rail stays empty: room for the courses the planner still has to place.
     m_aufbau.schiene("GK" + zahlText(kGkSchienen + 1), kGkStunden, "Grundkurse " + zahlText(kGkSchienen + 1));
+}
+
+void CDemoGenerator::legeEinfuehrungsSchienenAn() {
+    for (int i = 1; i <= kEinfuehrungsSchienen; ++i) {
+        m_gkSchienen.push_back(static_cast<int>(m_schienen.size()));
+        m_schienen.push_back(&m_aufbau.schiene("S" + zahlText(i), kGkStunden, "Schiene " + zahlText(i)));
+    }
+    m_kurseJeSchiene.assign(m_schienen.size(), 0);
 }
 
 void CDemoGenerator::waehleSchueler(Jahrgang& jahrgang) {
@@ -214,11 +238,13 @@ std::vector<int> CDemoGenerator::zaehleBelegungen(const Jahrgang& jahrgang) cons
 }
 
 DemoWahl CDemoGenerator::zieheWahl(const Jahrgang& jahrgang, bool nurMitKursen) {
-    return zieheDemoWahl(m_zufall, [&](int fach, bool lk) {
+    const DemoAngebot angebot = [&](int fach, bool lk) {
         const int gruppe = gruppeVon(fach, lk);
         return nurMitKursen ? !bei(jahrgang.kurse, gruppe).empty()
                             : bei(jahrgang.angebot, gruppe) != 0;
-    });
+    };
+    return m_form == DemoForm::Einfuehrungsphase ? zieheEinfuehrungsWahl(m_zufall, angebot, kDemoEinfuehrungsFaecher)
+                                                 : zieheDemoWahl(m_zufall, angebot);
 }
 
 void CDemoGenerator::gleicheAngebotAb(Jahrgang& jahrgang) {
@@ -262,8 +288,7 @@ void CDemoGenerator::legeKurseAn(Jahrgang& jahrgang, int nummer) {
             if (belegungen == 0) {
                 continue;
             }
-            const int parallel = std::clamp((belegungen + kKursGroesse - 1) / kKursGroesse, 1,
-                                            kMaxKursPlaetzeJeFach);
+            const int parallel = parallelKurse(gruppe, belegungen);
             const std::string bez = demoFaecher()[fach].bez;
             for (int i = 1; i <= parallel; ++i) {
                 const std::string name = vorsatz + (lk ? bez : kleinbuchstaben(bez)) + zahlText(i);
@@ -276,6 +301,17 @@ void CDemoGenerator::legeKurseAn(Jahrgang& jahrgang, int nummer) {
             }
         }
     }
+}
+
+int CDemoGenerator::parallelKurse(int gruppe, int belegungen) const {
+    auto geteilt = [&](int groesse, int hoechstens) {
+        return std::clamp((belegungen + groesse - 1) / groesse, 1, hoechstens);
+    };
+    if (m_form == DemoForm::Kursphase) {
+        return geteilt(kKursGroesse, kMaxKursPlaetzeJeFach);
+    }
+    return istEines(fachVon(gruppe), {"D", "E", "M"}) ? geteilt(kEinfuehrungsKernKurs, kMaxKursPlaetzeJeFach)
+                                                      : geteilt(kEinfuehrungsKurs, kEinfuehrungsMaxParallel);
 }
 
 void CDemoGenerator::waehleOffeneKurse() {
@@ -591,7 +627,8 @@ void CDemoGenerator::legeVorjahresKurseAn() {
 }
 
 void CDemoGenerator::waehleFixierungen() {
-    for (Jahrgang& jahrgang : m_jahrgaenge) {
+    for (int nummer = 0; nummer < jahrgaenge(); ++nummer) {
+        Jahrgang& jahrgang = m_jahrgaenge[static_cast<size_t>(nummer)];
         // One advanced course that the planner does not want to move.
         std::vector<int> lkKurse;
         for (int gruppe = 0; gruppe < anzahlGruppen(); gruppe += 2) {

@@ -16,14 +16,18 @@ class CPLN_O_Kurs;
 class CPLN_O_Lehrer;
 class CPLN_O_Schiene;
 
-// Builds the demo school of erzeugeDemoSchule() in steps: school and subjects, staff and
+// The course phase with both cohorts, or the introductory year with one.
+enum class DemoForm { Kursphase, Einfuehrungsphase };
+
+// Builds the demo school of erzeugeDemoSchule() (or erzeugeDemoEinfuehrungsphase()) in steps: school and subjects, staff and
 // rails; per cohort the students' choices, the courses their numbers call for and the
 // placement of the courses; then each student's collision-free courses, the teachers, the
 // K13 cohort's courses of the year before, a few fixed marks, and the records of students
 // and enrolments. Every random decision comes from one CDemoZufall in a fixed order.
 class CDemoGenerator {
 public:
-    CDemoGenerator(CPLN_Daten& daten, std::uint32_t seed, int schuelerJeJahrgang);
+    CDemoGenerator(CPLN_Daten& daten, std::uint32_t seed, int schuelerJeJahrgang,
+                   DemoForm form = DemoForm::Kursphase);
 
     void erzeuge();
 
@@ -57,6 +61,9 @@ private:
     void legeFaecherAn();
     void legeLehrerAn();
     void legeSchienenAn();
+    void legeEinfuehrungsSchienenAn();
+    int parallelKurse(int gruppe, int belegungen) const;
+    int jahrgaenge() const { return m_form == DemoForm::Einfuehrungsphase ? 1 : 2; }
     void waehleSchueler(Jahrgang& jahrgang);
     void gleicheAngebotAb(Jahrgang& jahrgang);
     void legeKurseAn(Jahrgang& jahrgang, int nummer);
@@ -80,6 +87,7 @@ private:
     std::uint32_t schienenOhne(const Schueler& schueler, size_t ohneBelegung) const;
 
     CPLN_Daten& m_daten;
+    DemoForm m_form;
     CPLN_Aufbau m_aufbau;
     CDemoZufall m_zufall;
     int m_anzahl;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 class CPLN_Daten;
+class CPLN_O_Kurs;
 
 inline constexpr int kDemoSchuelerJeJahrgang = 110;
 // Bounds of the cohort size. A subject holds at most ten courses of a kind, so from about
@@ -18,3 +20,21 @@ inline constexpr int kDemoSchuelerMax = 2000;
 // The same seed and size give the same plan, record for record, on every platform.
 void erzeugeDemoSchule(CPLN_Daten& daten, std::uint32_t seed,
                        int schuelerJeJahrgang = kDemoSchuelerJeJahrgang);
+
+inline constexpr int kDemoSchuelerEinfuehrungsphase = 150;
+inline constexpr int kDemoEinfuehrungsFaecher = 12;
+
+// The introductory year of a demo school instead: one cohort (K12), twelve basic courses per
+// student and no advanced ones, twelve rails of three hours, German, English and mathematics
+// with as many parallel courses as keep them near 19 students (8 for 150 students), the other
+// subjects with one to six. Every course is placed and every student fills every rail: a
+// finished block plan without collisions, where each student's courses form a perfect
+// matching of subjects and rails.
+void erzeugeDemoEinfuehrungsphase(CPLN_Daten& daten, std::uint32_t seed,
+                                  int schueler = kDemoSchuelerEinfuehrungsphase);
+
+// Takes up to `anzahl` basic courses placed in exactly one rail out of their rails again, each
+// from a rail of its own, in course-list order; with `verschiedeneFaecher` also each of a
+// subject of its own. The courses and their rails are marked for the automatic distribution
+// (the selection mode is the board's business). Answers the courses taken out.
+std::vector<CPLN_O_Kurs*> nimmDemoKurseHeraus(CPLN_Daten& daten, int anzahl, bool verschiedeneFaecher);

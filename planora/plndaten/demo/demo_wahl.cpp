@@ -15,6 +15,13 @@ bool istKernfach(int fach) {
            gruppe == G::Naturwissenschaft;
 }
 
+// GK subjects in catalogue order.
+void sortiereNachFach(std::vector<DemoBelegungsWahl>& gk) {
+    std::sort(gk.begin(), gk.end(), [](const DemoBelegungsWahl& a, const DemoBelegungsWahl& b) {
+        return a.fach < b.fach;
+    });
+}
+
 class Ziehung {
 public:
     Ziehung(CDemoZufall& zufall, const DemoAngebot& angebot)
@@ -63,6 +70,13 @@ public:
     int zieheGkPflicht(G gruppe) {
         return ziehe([&](int i, const DemoFach& fach) {
             return frei(i, false) && fach.gruppe == gruppe ? fach.pflichtGewicht : 0;
+        });
+    }
+
+    // A subject of one area, weighted as a free choice.
+    int zieheGkInGruppe(G gruppe) {
+        return ziehe([&](int i, const DemoFach& fach) {
+            return frei(i, false) && fach.gruppe == gruppe ? fach.wahlGewicht : 0;
         });
     }
 
@@ -146,11 +160,32 @@ DemoWahl zieheDemoWahl(CDemoZufall& zufall, const DemoAngebot& angebot) {
     for (int fach : ziehung.lk()) {
         wahl.belegungen.push_back({fach, 'L'});
     }
-    std::sort(gk.begin(), gk.end(), [](const DemoBelegungsWahl& a, const DemoBelegungsWahl& b) {
-        return a.fach < b.fach;
-    });
+    sortiereNachFach(gk);
     wahl.belegungen.insert(wahl.belegungen.end(), gk.begin(), gk.end());
     return wahl;
+}
+
+DemoWahl zieheEinfuehrungsWahl(CDemoZufall& zufall, const DemoAngebot& angebot, int faecher) {
+    Ziehung ziehung(zufall, angebot);
+    for (const char* pflicht : {"D", "E", "M"}) {
+        ziehung.nimmGk(demoFachIndex(pflicht), 'S');
+    }
+    ziehung.nimmGk(demoFachIndex("G"), 'X');
+    ziehung.nimmGk(demoFachIndex("SPO"), 'X');
+    ziehung.nimmGk(ziehung.zieheGkPflicht(G::Sprache), 'S');
+    ziehung.nimmGk(ziehung.zieheGkPflicht(G::Naturwissenschaft), 'X');
+    ziehung.nimmGk(ziehung.zieheGkPflicht(G::Naturwissenschaft), 'X');
+    ziehung.nimmGk(ziehung.zieheGkPflicht(G::Religion), 'X');
+    ziehung.nimmGk(ziehung.zieheGkInGruppe(G::Gesellschaft), 'X');
+    ziehung.nimmGk(ziehung.zieheGkInGruppe(G::Kunst), 'X');
+    while (static_cast<int>(ziehung.gk().size()) < faecher) {
+        if (!ziehung.nimmGk(ziehung.zieheGkWahl(), 'X')) {
+            break;
+        }
+    }
+    std::vector<DemoBelegungsWahl>& gk = ziehung.gk();
+    sortiereNachFach(gk);
+    return DemoWahl{gk};
 }
 
 bool demoBelegungAktiv(char art, bool k12) {

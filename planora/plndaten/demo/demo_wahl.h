@@ -27,5 +27,10 @@ using DemoAngebot = std::function<bool(int fach, bool lk)>;
 // are not offered are left out (a required area falls back to another offered subject).
 DemoWahl zieheDemoWahl(CDemoZufall& zufall, const DemoAngebot& angebot);
 
+// The choice of a student of the introductory year: `faecher` basic courses and no advanced
+// ones: German, English, mathematics, history and sport, a second language, two sciences, a
+// religion or ethics, a social science, an art, and free subjects up to the number.
+DemoWahl zieheEinfuehrungsWahl(CDemoZufall& zufall, const DemoAngebot& angebot, int faecher);
+
 // "B" enrolments do not count in K12, "A" enrolments not in K13.
 bool demoBelegungAktiv(char art, bool k12);

@@ -51,9 +51,16 @@ bool CPLN_Automatik::starte() {
         m_suche.join();
     }
     m_daten.autoLaeuft = 1;
-    m_daten.autoPhase = kSucht;
+    {
+        std::lock_guard<std::mutex> sperre(m_standSperre);
+        m_stand = {};
+        m_endStand = {};
+    }
+    setzePhase(kSucht);
     m_daten.abbruch = 0;
-    m_bewertungen = 0;
+    m_anhalten = 0;
+    m_unterbrochen = false;
+    m_uebernahmeGelungen = false;
     m_daten.notifierLaeuft = 1;
     m_notifier = std::thread([this] { notifierLauf(); });
     m_suche = std::thread([this] { suchLauf(); });
@@ -66,26 +73,81 @@ void CPLN_Automatik::notifierLauf() {
         std::lock_guard<std::mutex> sperre(global.neuesErgebnisSperre());
         m_daten.neuesErgebnis = 0;
     }
+    bool endeGemeldet = false;
+    auto naechsterTakt = std::chrono::steady_clock::now();
     std::unique_lock<std::mutex> warten(m_weckSperre);
     while (m_daten.abbruch == 0) {
-        bool melden = false;
-        {
-            std::lock_guard<std::mutex> sperre(global.neuesErgebnisSperre());
-            if (m_daten.neuesErgebnis != 0) {
-                m_daten.neuesErgebnis = 0;
-                melden = true;
+        warten.unlock();
+        const auto jetzt = std::chrono::steady_clock::now();
+        const bool takt = jetzt >= naechsterTakt;
+        if (takt) {
+            naechsterTakt = jetzt + kTakt;
+            bool melden = false;
+            {
+                std::lock_guard<std::mutex> sperre(global.neuesErgebnisSperre());
+                if (m_daten.neuesErgebnis != 0) {
+                    m_daten.neuesErgebnis = 0;
+                    melden = true;
+                }
+            }
+            if (melden) {
+                if (CPlanungsAnsicht* ansicht = m_daten.ansicht()) {
+                    ansicht->automatikFortschritt();
+                }
             }
         }
-        if (melden) {
-            if (CPlanungsAnsicht* ansicht = m_daten.ansicht()) {
-                warten.unlock();
-                ansicht->automatikFortschritt();
-                warten.lock();
-            }
-        }
-        m_wecker.wait_for(warten, kTakt, [this] { return m_daten.abbruch != 0; });
+        meldeStandAnFortschritt(takt, endeGemeldet);
+        warten.lock();
+        m_wecker.wait_until(warten, naechsterTakt, [&] {
+            return m_daten.abbruch != 0 || (!endeGemeldet && m_daten.autoPhase == kFertig);
+        });
     }
     m_daten.notifierLaeuft = 0;
+}
+
+void CPLN_Automatik::meldeStandAnFortschritt(bool takt, bool& endeGemeldet) {
+    if (endeGemeldet) {
+        return;
+    }
+    CAutomatikFortschritt* fortschritt = m_fortschritt;
+    if (m_daten.autoPhase == kFertig) {
+        endeGemeldet = true;
+        if (fortschritt != nullptr) {
+            fortschritt->meldeStand(stand());
+        }
+    } else if (takt && fortschritt != nullptr) {
+        fortschritt->meldeStand(stand());
+        if (fortschritt->abbrechen()) {
+            halteSucheAn();
+        }
+    }
+}
+
+void CPLN_Automatik::halteSucheAn() {
+    m_anhalten = 1;
+    wecke();
+}
+
+bool CPLN_Automatik::sucheEnde() const { return m_daten.abbruch != 0 || m_anhalten != 0; }
+
+void CPLN_Automatik::setzePhase(int phase) {
+    std::lock_guard<std::mutex> sperre(m_standSperre);
+    m_daten.autoPhase = phase;
+    m_stand.phase = phase;
+    if (phase == kFertig) {
+        m_stand.vollstaendig = !m_unterbrochen;
+        m_endStand = m_stand;
+    }
+}
+
+CAutomatikStand CPLN_Automatik::stand() const {
+    std::lock_guard<std::mutex> sperre(m_standSperre);
+    return m_stand;
+}
+
+CAutomatikStand CPLN_Automatik::endStand() const {
+    std::lock_guard<std::mutex> sperre(m_standSperre);
+    return m_endStand;
 }
 
 void CPLN_Automatik::baueArbeitslisten() {
@@ -148,7 +210,8 @@ void CPLN_Automatik::suchLauf() {
     m_daten.sichereAlleKurse();
 
     suche(m_daten.kurseVerteilen().ersterKnoten());
-    m_daten.autoPhase = kFertig;
+    setzePhase(kFertig);
+    wecke();
 
     if (m_daten.abbruch == 0 && m_daten.vorschlagAngezeigt == -1) {
         // The view shows the message and ends the run on its own thread after OK; without a
@@ -170,14 +233,16 @@ void CPLN_Automatik::suchLauf() {
         m_notifier.join();
     }
 
-    m_daten.autoPhase = kLeerlauf;
+    setzePhase(kLeerlauf);
     m_daten.stelleAlleKurseWiederHer();
     if (global.stopp == 0) {
         if (m_daten.uebernahme != 0) {
             m_daten.abbruch = 0;
             m_daten.sichereAlleKurse();
-            const int slot = m_daten.vorschlaege().slotAnRang(m_daten.vorschlagAngezeigt);
-            if (!uebernimm(slot, m_daten.kurseVerteilen().ersterKnoten())) {
+            // Exactly the proposal on display: a better one may have come in after it was shown.
+            const int slot = m_daten.vorschlaege().angezeigterSlot();
+            m_uebernahmeGelungen = uebernimm(slot, m_daten.kurseVerteilen().ersterKnoten());
+            if (!m_uebernahmeGelungen) {
                 m_daten.stelleAlleKurseWiederHer();
             }
             m_daten.aktualisiereTafel();
@@ -191,6 +256,9 @@ void CPLN_Automatik::suchLauf() {
     }
     // Also when the program ends: whoever waits for the run must see it finish.
     loescheArbeitslisten();
+    if (CAutomatikFortschritt* fortschritt = m_fortschritt) {
+        fortschritt->laufBeendet(m_uebernahmeGelungen);
+    }
     m_daten.autoLaeuft = 0;
 }
 
@@ -201,7 +269,8 @@ void CPLN_Automatik::loescheArbeitslisten() {
 }
 
 void CPLN_Automatik::suche(CPLN_Zeiger* knoten) {
-    if (m_daten.abbruch != 0) {
+    if (sucheEnde()) {
+        m_unterbrochen = true;
         return;
     }
     CGlobal& global = m_daten.global();
@@ -261,7 +330,8 @@ void CPLN_Automatik::suche(CPLN_Zeiger* knoten) {
             kurs.probeSchiene = nullptr;
             schiene->benutzt = warBenutzt;
         }
-        if (m_daten.abbruch != 0) {
+        if (sucheEnde()) {
+            m_unterbrochen = m_unterbrochen || schienenKnoten->nachbarDanach() != nullptr;
             return;
         }
     }
@@ -290,7 +360,10 @@ bool CPLN_Automatik::abgelehnt(int wert) {
 }
 
 int CPLN_Automatik::bewerte(CPLN_O_Kurs& kurs) {
-    ++m_bewertungen;
+    {
+        std::lock_guard<std::mutex> sperre(m_standSperre);
+        ++m_stand.bewertungen;
+    }
     const CPLN_Daten::Optionen& optionen = m_daten.optionen;
     m_daten.aktuelleKollisionen = 0;
     m_daten.leereMeldungen();
@@ -364,7 +437,14 @@ void CPLN_Automatik::speichereVorschlag() {
     CGlobal& global = m_daten.global();
     std::lock_guard<std::recursive_mutex> sperre(global.verteilungsSperre());
     CAssoziativLongText& vorschlaege = m_daten.vorschlaege();
-    const int slot = vorschlaege.einfuegen(m_daten.aktuelleKollisionen, m_daten.aktuellerWert);
+    int slot = -1;
+    {
+        std::lock_guard<std::mutex> standSperre(m_standSperre);
+        slot = vorschlaege.einfuegen(m_daten.aktuelleKollisionen, m_daten.aktuellerWert);
+        m_stand.vorschlaege = vorschlaege.anzahl();
+        m_stand.besteKollisionen = vorschlaege.primaerAnRang(0);
+        m_stand.besterWert = vorschlaege.sekundaerAnRang(0);
+    }
     if (slot < 0 || m_daten.abbruch != 0) {
         return;
     }

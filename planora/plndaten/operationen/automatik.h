@@ -5,6 +5,8 @@
 #include <mutex>
 #include <thread>
 
+#include "automatikfortschritt.h"
+
 class CPLN_Daten;
 class CPLN_O_Kurs;
 class CPLN_O_Schiene;
@@ -37,9 +39,20 @@ public:
     void beende(bool uebernehmen);
     // Waits until the search thread has finished its cleanup (for callers without a screen).
     void warteAufEnde();
+    // Stops the search after the evaluation in hand; the run stays, with the proposals found
+    // so far, until it is ended. Any thread.
+    void halteSucheAn();
 
+    // Where the notifier sends its snapshots; set it while no run is active (none: no one).
+    void setzeFortschritt(CAutomatikFortschritt* fortschritt) { m_fortschritt = fortschritt; }
+    // The run as it stands now, and as it stood when the search had ended (before a take-over
+    // evaluates the proposal once more). Any thread.
+    CAutomatikStand stand() const;
+    CAutomatikStand endStand() const;
     // Placements evaluated in the current run.
-    long long bewertungen() const { return m_bewertungen; }
+    long long bewertungen() const { return stand().bewertungen; }
+    // After the run: whether the proposal taken over now lies in the rails.
+    bool uebernahmeGelungen() const { return m_uebernahmeGelungen; }
 
     // One evaluation of the course tentatively in the rail, as the search makes it (for
     // measurements and checks; no run may be active). Students keep the courses it gave them:
@@ -57,11 +70,21 @@ private:
     bool uebernimm(int slot, CPLN_Zeiger* eintrag);
     void wecke();
     void loescheArbeitslisten();
+    bool sucheEnde() const;
+    void setzePhase(int phase);
+    void meldeStandAnFortschritt(bool endeMelden, bool& endeGemeldet);
 
     CPLN_Daten& m_daten;
     std::thread m_notifier;
     std::thread m_suche;
     std::mutex m_weckSperre;
     std::condition_variable m_wecker;
-    std::atomic<long long> m_bewertungen{0};
+    std::atomic<CAutomatikFortschritt*> m_fortschritt{nullptr};
+    std::atomic<int> m_anhalten{0};
+    bool m_unterbrochen = false;  // the search left placements untried (search thread)
+    std::atomic<bool> m_uebernahmeGelungen{false};
+    // The snapshot: every number of it changes under this lock only.
+    mutable std::mutex m_standSperre;
+    CAutomatikStand m_stand;
+    CAutomatikStand m_endStand;
 };

@@ -161,9 +161,6 @@ SCHNELL_INLINE void CSchnelleUmverteilung::setze(Eintrag& eintrag, int kurs) {
         zaehle(kurs, +1);
     }
     eintrag.gesetztUm = ++m_uhr;
-    if (m_schranke) {
-        merkeHerausnahme(eintrag);
-    }
 }
 
 SCHNELL_INLINE bool CSchnelleUmverteilung::passt(int kurs) const {
@@ -261,84 +258,6 @@ int CSchnelleUmverteilung::suche(int index) {
     return gefunden ? bestes : -1;
 }
 
-long long CSchnelleUmverteilung::schranke(const Eintrag& eintrag, long long basis, int k) const {
-    return basis + m_kandidatZuwachs[static_cast<size_t>(eintrag.zuwachsAnfang + k - eintrag.ersterKandidat)];
-}
-
-void CSchnelleUmverteilung::sucheMinimum(int index) {
-    if (m_daten.suchSchritt()) {
-        m_abgebrochen = true;
-        return;
-    }
-    if (index == static_cast<int>(m_eintraege.size())) {
-        m_bestes = std::min<long long>(m_bestes, wert());
-        return;
-    }
-    Eintrag& eintrag = m_eintraege[static_cast<size_t>(index)];
-    if (eintrag.modus != Modus::Waehlen) {
-        const bool mitSchienen = eintrag.modus == Modus::Behalten;
-        if (mitSchienen && !passt(eintrag.aktuell)) {
-            return;
-        }
-        belege(eintrag.aktuell, mitSchienen);
-        sucheMinimum(index + 1);
-        if (mitSchienen) {
-            belege(eintrag.aktuell, false);
-        }
-        return;
-    }
-    // A subtree whose bound reaches the best value found cannot lower it. Until a complete
-    // choice is known nothing is cut, so that without one the trials are the reference's.
-    const bool schneiden = m_bestes != kMaxWert;
-    const long long basis = schneiden ? wertOhneWahlenAb(index) + eintrag.restZuwachs : 0;
-    for (int k = eintrag.ersterKandidat; k < eintrag.kandidatEnde && !m_abgebrochen; ++k) {
-        const int kurs = m_fachKandidaten[static_cast<size_t>(k)];
-        if ((schneiden && schranke(eintrag, basis, k) >= m_bestes) || !passt(kurs)) {
-            continue;
-        }
-        belege(kurs, true);
-        setze(eintrag, kurs);
-        sucheMinimum(index + 1);
-        belege(kurs, false);
-    }
-}
-
-bool CSchnelleUmverteilung::sucheLetzteBeste(int index, long long ziel) {
-    if (index == static_cast<int>(m_eintraege.size())) {
-        return wert() == ziel;
-    }
-    Eintrag& eintrag = m_eintraege[static_cast<size_t>(index)];
-    if (eintrag.modus != Modus::Waehlen) {
-        eintrag.bester = eintrag.aktuell;
-        const bool mitSchienen = eintrag.modus == Modus::Behalten;
-        if (mitSchienen && !passt(eintrag.aktuell)) {
-            return false;
-        }
-        belege(eintrag.aktuell, mitSchienen);
-        const bool gefunden = sucheLetzteBeste(index + 1, ziel);
-        if (mitSchienen) {
-            belege(eintrag.aktuell, false);
-        }
-        return gefunden;
-    }
-    const long long basis = wertOhneWahlenAb(index) + eintrag.restZuwachs;
-    for (int k = eintrag.kandidatEnde - 1; k >= eintrag.ersterKandidat; --k) {
-        const int kurs = m_fachKandidaten[static_cast<size_t>(k)];
-        if (schranke(eintrag, basis, k) > ziel || !passt(kurs)) {
-            continue;
-        }
-        belege(kurs, true);
-        setze(eintrag, kurs);
-        const bool gefunden = sucheLetzteBeste(index + 1, ziel);
-        belege(kurs, false);
-        if (gefunden) {
-            eintrag.bester = kurs;
-            return true;
-        }
-    }
-    return false;
-}
-
 SCHNELL_INLINE long long CSchnelleUmverteilung::beitragBei(const Kurs& eintrag, int teilnehmer) const {
     if (!eintrag.zaehlt) {
         return 0;
@@ -347,107 +266,6 @@ SCHNELL_INLINE long long CSchnelleUmverteilung::beitragBei(const Kurs& eintrag, 
         return m_tabelle[static_cast<size_t>(eintrag.tabellenAnfang + teilnehmer)];
     }
     return beitrag(eintrag, teilnehmer);
-}
-
-SCHNELL_INLINE void CSchnelleUmverteilung::merkeHerausnahme(Eintrag& eintrag) const {
-    eintrag.herausnahme = 0;
-    if (eintrag.modus == Modus::Waehlen && eintrag.aktuell >= 0) {
-        const Kurs& kurs = m_kurse[static_cast<size_t>(eintrag.aktuell)];
-        eintrag.herausnahme = beitragBei(kurs, kurs.teilnehmer) - beitragBei(kurs, kurs.teilnehmer - 1);
-    }
-}
-
-long long CSchnelleUmverteilung::wertOhneWahlenAb(int index) const {
-    // Each choosing entry's course holds no other entry of the student (checked before), so
-    // the entries leave their courses independently.
-    long long wert = m_wert;
-    for (size_t i = static_cast<size_t>(index); i < m_eintraege.size(); ++i) {
-        wert -= m_eintraege[i].herausnahme;
-    }
-    return wert;
-}
-
-bool CSchnelleUmverteilung::schrankeMoeglich() {
-    ++m_kollegiatNummer;
-    m_gesehenUm.resize(m_kurse.size(), 0);
-    m_besitzer.resize(m_kurse.size(), -1);
-    auto gehoert = [&](int kurs, int eintrag) {
-        if (kurs < 0) {
-            return true;
-        }
-        const auto k = static_cast<size_t>(kurs);
-        if (m_gesehenUm[k] == m_kollegiatNummer && m_besitzer[k] != eintrag) {
-            return false;
-        }
-        m_gesehenUm[k] = m_kollegiatNummer;
-        m_besitzer[k] = eintrag;
-        return true;
-    };
-    for (size_t i = 0; i < m_eintraege.size(); ++i) {
-        const Eintrag& eintrag = m_eintraege[i];
-        if (eintrag.modus == Modus::OhneFach) {
-            return false;
-        }
-        if (eintrag.modus != Modus::Waehlen) {
-            continue;
-        }
-        if (!gehoert(eintrag.aktuell, static_cast<int>(i))) {
-            return false;
-        }
-        for (int k = eintrag.ersterKandidat; k < eintrag.kandidatEnde; ++k) {
-            if (!gehoert(m_fachKandidaten[static_cast<size_t>(k)], static_cast<int>(i))) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
-long long CSchnelleUmverteilung::wertDerJetzigenWahl() {
-    // A leaf of the search: every choosing entry on one of its candidates, and all rails apart.
-    bool gueltig = true;
-    for (const Eintrag& eintrag : m_eintraege) {
-        const bool mitSchienen = eintrag.modus == Modus::Behalten || eintrag.modus == Modus::Waehlen;
-        if (eintrag.modus == Modus::Waehlen) {
-            const auto anfang = m_fachKandidaten.begin() + eintrag.ersterKandidat;
-            const auto ende = m_fachKandidaten.begin() + eintrag.kandidatEnde;
-            gueltig = gueltig && std::find(anfang, ende, eintrag.aktuell) != ende;
-        }
-        if (!gueltig || (mitSchienen && !passt(eintrag.aktuell))) {
-            gueltig = false;
-            break;
-        }
-        if (mitSchienen) {
-            belege(eintrag.aktuell, true);
-        }
-    }
-    std::fill(m_belegt.begin(), m_belegt.end(), 0);
-    return gueltig ? wert() : kMaxWert;
-}
-
-void CSchnelleUmverteilung::bereiteSchrankeVor() {
-    for (Eintrag& eintrag : m_eintraege) {
-        merkeHerausnahme(eintrag);
-    }
-    // The participants without the student: each choosing entry's course counts it once.
-    long long rest = 0;
-    for (size_t i = m_eintraege.size(); i-- > 0;) {
-        Eintrag& eintrag = m_eintraege[i];
-        eintrag.restZuwachs = rest;
-        if (eintrag.modus != Modus::Waehlen || eintrag.ersterKandidat == eintrag.kandidatEnde) {
-            continue;
-        }
-        long long billigster = std::numeric_limits<long long>::max();
-        for (int k = eintrag.ersterKandidat; k < eintrag.kandidatEnde; ++k) {
-            const int index = m_fachKandidaten[static_cast<size_t>(k)];
-            const Kurs& kurs = m_kurse[static_cast<size_t>(index)];
-            const int ohne = kurs.teilnehmer - (index == eintrag.aktuell ? 1 : 0);
-            const long long zuwachs = beitragBei(kurs, ohne + 1) - beitragBei(kurs, ohne);
-            m_kandidatZuwachs[static_cast<size_t>(eintrag.zuwachsAnfang + k - eintrag.ersterKandidat)] = zuwachs;
-            billigster = std::min(billigster, zuwachs);
-        }
-        rest += billigster;
-    }
 }
 
 const CSchnelleUmverteilung::FachNiveau& CSchnelleUmverteilung::fachNiveau(CPLN_O_Fach& fach, Niveau niveau) {
@@ -481,7 +299,6 @@ void CSchnelleUmverteilung::bereiteKollegiatVor(CPLN_O_Kollegiat& kollegiat) {
     m_kollegiat = &kollegiat;
     m_eintraege.clear();
     std::fill(m_belegt.begin(), m_belegt.end(), 0);
-    int zuwaechse = 0;
     for (CPLN_O_Belegung* belegung : kollegiat.belegungen()) {
         if (!belegung->aktiv) {
             continue;
@@ -506,54 +323,104 @@ void CSchnelleUmverteilung::bereiteKollegiatVor(CPLN_O_Kollegiat& kollegiat) {
             eintrag.modus = Modus::Waehlen;
             eintrag.ersterKandidat = fach.kandidatAnfang;
             eintrag.kandidatEnde = fach.kandidatEnde;
-            eintrag.zuwachsAnfang = zuwaechse;
-            zuwaechse += fach.kandidatEnde - fach.kandidatAnfang;
         }
         m_eintraege.push_back(eintrag);
     }
-    int waehlen = 0;
-    for (size_t i = m_eintraege.size(); i-- > 0;) {
-        m_eintraege[i].waehlenDanach = waehlen;
-        waehlen += m_eintraege[i].modus == Modus::Waehlen ? 1 : 0;
-    }
-    m_kandidatZuwachs.resize(static_cast<size_t>(zuwaechse));
 }
 
-int CSchnelleUmverteilung::verteileKollegiat(CPLN_O_Kollegiat& kollegiat) {
-    if (!kollegiat.aktiv) {
-        return 1;
-    }
-    if (kollegiat.ersteAktiveBelegung() == nullptr) {
-        return wert();
-    }
-    bereiteKollegiatVor(kollegiat);
-    m_schranke = schrankeMoeglich();
-    m_obergrenze = kMaxWert;
-    if (m_schranke) {
-        bereiteSchrankeVor();
-        m_obergrenze = wertDerJetzigenWahl();
-    }
-    kollegiat.setzeWerteZurueck();
-    kollegiat.wert = kMaxWert;
-    m_daten.suchSchritt();
-    m_start = m_uhr;
-    int ergebnis = -1;
-    if (m_schranke) {
-        // The smallest value first, then the last complete choice with it in the reference's
-        // order: the one the reference keeps (an equal later choice replaces an earlier one).
-        m_bestes = m_obergrenze;
-        m_abgebrochen = false;
-
-        sucheMinimum(0);
-        if (!m_abgebrochen && m_bestes != kMaxWert) {
-            ergebnis = static_cast<int>(m_bestes);
-            sucheLetzteBeste(0, m_bestes);
+std::uint64_t CSchnelleUmverteilung::lokaleSchienen(const Kurs& kurs) {
+    // The student's rails get bits of their own: few, whatever the plan's number of rails.
+    std::uint64_t maske = 0;
+    for (int i = 0; i < kurs.schienenAnzahl; ++i) {
+        const auto schiene = static_cast<size_t>(kurs.schienen[static_cast<size_t>(i)]);
+        if (m_lokalUm[schiene] != m_kollegiatNummer) {
+            m_lokalUm[schiene] = m_kollegiatNummer;
+            m_lokaleSchiene[schiene] = m_lokaleAnzahl++;
         }
-    } else {
-        ergebnis = suche(0);
+        if (m_lokaleSchiene[schiene] < 64) {
+            maske |= std::uint64_t{1} << m_lokaleSchiene[schiene];
+        }
     }
-    kollegiat.wert = ergebnis;
+    return maske;
+}
 
+bool CSchnelleUmverteilung::stelleWahlAuf() {
+    ++m_kollegiatNummer;
+    m_lokaleAnzahl = 0;
+    m_lokalUm.resize(m_schienen.size(), 0);
+    m_lokaleSchiene.resize(m_schienen.size(), 0);
+    m_gesehenUm.resize(m_kurse.size(), 0);
+    m_besitzer.resize(m_kurse.size(), -1);
+    m_wahl.leere();
+    m_zeilenEintrag.clear();
+    // The amounts are counted from the participants without the student's choosing entries.
+    for (const Eintrag& eintrag : m_eintraege) {
+        if (eintrag.modus == Modus::Waehlen && eintrag.aktuell >= 0) {
+            zaehle(eintrag.aktuell, -1);
+        }
+    }
+    m_basis = m_wert;
+    bool moeglich = true;
+    for (size_t i = 0; i < m_eintraege.size() && moeglich; ++i) {
+        Eintrag& eintrag = m_eintraege[i];
+        eintrag.zeile = -1;
+        if (eintrag.modus == Modus::OhneFach) {
+            moeglich = false;
+        } else if (eintrag.modus == Modus::Behalten && eintrag.aktuell >= 0) {
+            const Kurs& kurs = m_kurse[static_cast<size_t>(eintrag.aktuell)];
+            m_wahl.fest(lokaleSchienen(kurs), kurs.selbstKollision);
+        } else if (eintrag.modus == Modus::Waehlen) {
+            eintrag.zeile = m_wahl.zeilen();
+            m_zeilenEintrag.push_back(static_cast<int>(i));
+            m_wahl.neueZeile();
+            for (int k = eintrag.ersterKandidat; k < eintrag.kandidatEnde && moeglich; ++k) {
+                const int index = m_fachKandidaten[static_cast<size_t>(k)];
+                const Kurs& kurs = m_kurse[static_cast<size_t>(index)];
+                if (kurs.schienenAnzahl == 0) {
+                    // A course without rails that two entries may both take: their amounts
+                    // would not add up.
+                    moeglich = m_gesehenUm[static_cast<size_t>(index)] != m_kollegiatNummer ||
+                               m_besitzer[static_cast<size_t>(index)] == eintrag.zeile;
+                    m_gesehenUm[static_cast<size_t>(index)] = m_kollegiatNummer;
+                    m_besitzer[static_cast<size_t>(index)] = eintrag.zeile;
+                }
+                m_wahl.kandidat(lokaleSchienen(kurs),
+                                beitragBei(kurs, kurs.teilnehmer + 1) - beitragBei(kurs, kurs.teilnehmer),
+                                kurs.selbstKollision);
+            }
+        }
+    }
+    for (const Eintrag& eintrag : m_eintraege) {
+        if (eintrag.modus == Modus::Waehlen && eintrag.aktuell >= 0) {
+            zaehle(eintrag.aktuell, +1);
+        }
+    }
+    return moeglich && m_lokaleAnzahl <= 64;
+}
+
+void CSchnelleUmverteilung::setzeGewaehlt() {
+    for (Eintrag& eintrag : m_eintraege) {
+        const int kurs = eintrag.zeile >= 0 ? kandidat(eintrag, m_wahl.wahl(eintrag.zeile)) : eintrag.aktuell;
+        setze(eintrag, kurs);
+        CPLN_O_Kurs* satz = kurs >= 0 ? m_kurse[static_cast<size_t>(kurs)].kurs : nullptr;
+        eintrag.belegung->besterKurs = satz;
+        eintrag.belegung->setzeAktuellenKurs(satz);
+    }
+}
+
+void CSchnelleUmverteilung::setzeLetzteProben() {
+    for (const auto& [zeile, nummer] : m_wahl.letzteProben()) {
+        Eintrag& eintrag = m_eintraege[static_cast<size_t>(m_zeilenEintrag[static_cast<size_t>(zeile)])];
+        const int kurs = kandidat(eintrag, nummer);
+        setze(eintrag, kurs);
+        eintrag.belegung->setzeAktuellenKurs(m_kurse[static_cast<size_t>(kurs)].kurs);
+    }
+}
+
+int CSchnelleUmverteilung::sucheVoll(CPLN_O_Kollegiat& kollegiat) {
+    m_start = m_uhr;
+    const int ergebnis = suche(0);
+    kollegiat.wert = ergebnis;
     if (ergebnis == -1) {
         // The courses of the last trial stay, set in the order of the trials.
         std::vector<Eintrag*> gesetzt;
@@ -576,4 +443,37 @@ int CSchnelleUmverteilung::verteileKollegiat(CPLN_O_Kollegiat& kollegiat) {
         eintrag.belegung->setzeAktuellenKurs(kurs);
     }
     return ergebnis;
+}
+
+int CSchnelleUmverteilung::verteileKollegiat(CPLN_O_Kollegiat& kollegiat) {
+    if (!kollegiat.aktiv) {
+        return 1;
+    }
+    if (kollegiat.ersteAktiveBelegung() == nullptr) {
+        return wert();
+    }
+    kollegiat.setzeWerteZurueck();
+    kollegiat.wert = kMaxWert;
+    // The reference stops at its first step once the abort flag is set.
+    if (m_daten.suchSchritt()) {
+        kollegiat.wert = -1;
+        return -1;
+    }
+    bereiteKollegiatVor(kollegiat);
+    if (!stelleWahlAuf()) {
+        return sucheVoll(kollegiat);
+    }
+    switch (m_wahl.loese(m_basis, kMaxWert - 1)) {
+        case CExakteWahl::Ergebnis::Gewaehlt:
+            setzeGewaehlt();
+            kollegiat.wert = wert();
+            return kollegiat.wert;
+        case CExakteWahl::Ergebnis::KeineWahl:
+            setzeLetzteProben();
+            kollegiat.wert = -1;
+            return -1;
+        case CExakteWahl::Ergebnis::ZuVerzweigt:
+            break;
+    }
+    return sucheVoll(kollegiat);
 }

@@ -7,6 +7,7 @@
 
 #include "tools/konstanten.h"
 
+#include "exaktewahl.h"
 #include "umverteiler.h"
 
 class CPLN_O_Belegung;
@@ -14,23 +15,19 @@ class CPLN_O_Fach;
 class CPLN_O_Kurs;
 class CPLN_O_Schiene;
 
-// The fast engine of the per-student redistribution. It walks the same search in the same
-// order as the reference form and gives exactly its results, but keeps
-// - the course-size value as a running sum that changes only for the two courses a trial
-//   moves a student between, instead of a sum over all courses at every complete choice;
-// - the rails of the student's chosen courses as a bit set;
+// The fast engine of the per-student redistribution. It gives exactly the reference form's
+// results (the same courses, values, messages and participant order) without enumerating the
+// student's choices: the choice is solved as an assignment problem (CExakteWahl), which takes
+// polynomial time also when every student must fill every rail. It keeps
+// - the course-size value as a running sum that changes only for the courses a student
+//   moves between, instead of a sum over all courses at every complete choice;
 // - courses and enrolments as index arrays built when the engine is made.
-// - a lower bound of the value below each choice: the student's remaining choices change the
-//   value independently of each other (their candidate courses are distinct), so the value of
-//   any completion is at least the value without them plus, for each, its cheapest candidate.
-//   The reference keeps the last complete choice with the smallest value; the fast engine
-//   finds that value first (cutting every subtree whose bound reaches the best found, starting
-//   from the student's present courses when they are a valid choice), then walks the
-//   reference's order backwards and stops at the first choice with that value. Without any
-//   valid choice nothing is cut, so the courses of the last trial are the reference's.
-//   (Students with an enrolment without a subject are searched in full: each visit reports it.)
+// Students with an enrolment without a subject (each visit of it is reported), with a course
+// without rails that two of their enrolments could both take (the value then does not add up
+// per enrolment), or with too many courses of several rails are searched in full, in the
+// reference's order.
 // The model is written only when a student's search has ended: the best courses (or, after a
-// failure, the courses of the last trial) are set in the order the reference would set them,
+// failure, the courses of the last trials) are set in the order the reference would set them,
 // so that participant lists come out in the same order too.
 class CSchnelleUmverteilung : public CUmverteiler {
 public:
@@ -71,12 +68,9 @@ private:
         int aktuell = -1;         // course index, -1 for none
         int ersterKandidat = 0;   // range in m_fachKandidaten
         int kandidatEnde = 0;
-        int zuwachsAnfang = 0;    // its candidates' value increases start here in m_kandidatZuwachs
         int bester = -1;
         long long gesetztUm = 0;  // clock of the last trial assignment, 0 for none
-        int waehlenDanach = 0;    // choosing entries after this one
-        long long herausnahme = 0;  // how much the value drops when this entry leaves its course
-        long long restZuwachs = 0;  // sum of the cheapest increases of the choosing entries after it
+        int zeile = -1;           // its row in the exact search, when it chooses
     };
 
     int kursIndex(CPLN_O_Kurs* kurs);
@@ -93,21 +87,18 @@ private:
     int rest(int naechster);
     int suche(int index);
     void bereiteKollegiatVor(CPLN_O_Kollegiat& kollegiat);
-    // Whether each course of a choosing entry (its candidates and its course at the start)
-    // belongs to that entry alone: then the choices change the value independently.
-    bool schrankeMoeglich();
-    long long schranke(const Eintrag& eintrag, long long basis, int k) const;
-
-    // The bounded search in two passes: the smallest value of a complete choice, then the last
-    // complete choice with that value, found by walking the reference's order backwards.
-    void sucheMinimum(int index);
-    bool sucheLetzteBeste(int index, long long ziel);
-    long long wertDerJetzigenWahl();
-    void bereiteSchrankeVor();
+    // The full search in the reference's order, with the model written as the reference
+    // leaves it.
+    int sucheVoll(CPLN_O_Kollegiat& kollegiat);
+    // The student's choice as an assignment problem; false when it needs the full search.
+    bool stelleWahlAuf();
+    std::uint64_t lokaleSchienen(const Kurs& kurs);
+    void setzeGewaehlt();
+    void setzeLetzteProben();
+    int kandidat(const Eintrag& eintrag, int nummer) const {
+        return m_fachKandidaten[static_cast<size_t>(eintrag.ersterKandidat + nummer)];
+    }
     long long beitragBei(const Kurs& kurs, int teilnehmer) const;
-    // The value with the choosing entries from `index` on taken out of their courses.
-    long long wertOhneWahlenAb(int index) const;
-    void merkeHerausnahme(Eintrag& eintrag) const;
 
     CPLN_Daten& m_daten;
     std::vector<Kurs> m_kurse;
@@ -120,18 +111,17 @@ private:
     std::vector<int> m_fachKandidaten;
     CPLN_O_Kollegiat* m_kollegiat = nullptr;
     long long m_uhr = 0;
-    bool m_schranke = false;  // bound pruning allowed for this student
-    // The value of the student's present courses when they are a collision-free choice of the
-    // search: no better choice can be worse, so bounds prune from the first step.
-    long long m_obergrenze = kMaxWert;
-    long long m_bestes = kMaxWert;
+    long long m_start = 0;
 
-    bool m_abgebrochen = false;
-    std::vector<int> m_gesehenUm;   // per course: the student for whom it was last seen
-    std::vector<int> m_besitzer;    // per course: the entry of that student it belongs to
+    CExakteWahl m_wahl;
+    long long m_basis = 0;             // the value with the choosing entries out of their courses
+    std::vector<int> m_zeilenEintrag;  // per row: its entry
     int m_kollegiatNummer = 0;
-    std::vector<long long> m_kandidatZuwachs;  // per student: value increase of joining each candidate
+    std::vector<int> m_gesehenUm;      // per course: the student for whom it was last a candidate without rails
+    std::vector<int> m_besitzer;       // per course: the row it was that for
+    std::vector<int> m_lokalUm;        // per rail: the student for whom it has a local bit
+    std::vector<int> m_lokaleSchiene;  // per rail: that bit
+    int m_lokaleAnzahl = 0;
     // Contributions of the counted courses for the participant numbers they will likely see.
     std::vector<long long> m_tabelle;
-    long long m_start = 0;
 };

@@ -107,6 +107,30 @@ int CAssoziativLong::sekundaerAnRang(int rang) const {
     return slot < 0 ? -1 : m_sekundaer[slot];
 }
 
+int CAssoziativLong::rangVonSlotOhneSperre(int slot) const {
+    for (int rang = 0; rang < m_anzahl; ++rang) {
+        if (m_rang[rang] == slot) {
+            return rang;
+        }
+    }
+    return -1;
+}
+
+int CAssoziativLong::primaerVonSlot(int slot) const {
+    std::lock_guard<std::mutex> sperre(m_rangSperre);
+    return rangVonSlotOhneSperre(slot) < 0 ? -1 : m_primaer[slot];
+}
+
+int CAssoziativLong::sekundaerVonSlot(int slot) const {
+    std::lock_guard<std::mutex> sperre(m_rangSperre);
+    return rangVonSlotOhneSperre(slot) < 0 ? -1 : m_sekundaer[slot];
+}
+
+int CAssoziativLong::rangVonSlot(int slot) const {
+    std::lock_guard<std::mutex> sperre(m_rangSperre);
+    return rangVonSlotOhneSperre(slot);
+}
+
 int CAssoziativLong::schlechtesterPrimaer() const {
     std::lock_guard<std::mutex> sperre(m_rangSperre);
     return m_anzahl == 0 ? kMaxWert : m_primaer[m_rang[m_anzahl - 1]];

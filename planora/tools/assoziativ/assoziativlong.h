@@ -36,6 +36,10 @@ public:
     int waehleRang(int rang);
     int primaerAnRang(int rang) const;
     int sekundaerAnRang(int rang) const;
+    // The keys of a slot and the rank it holds now; -1 for a slot without an entry.
+    int primaerVonSlot(int slot) const;
+    int sekundaerVonSlot(int slot) const;
+    int rangVonSlot(int slot) const;
     int schlechtesterPrimaer() const;
     int schlechtesterSekundaer() const;
 
@@ -45,6 +49,7 @@ protected:
 
 private:
     int slotAnRangOhneSperre(int rang) const;
+    int rangVonSlotOhneSperre(int slot) const;
     bool istBesser(int slot, int primaer, int sekundaer) const;
     bool istSchlechter(int slot, int primaer, int sekundaer) const;
 

@@ -23,9 +23,3 @@ CINIDatei* iniDatei() {
     CINIStartDatei* start = startObjekt();
     return start != nullptr ? &start->iniDatei() : nullptr;
 }
-
-const CFormatDaten& anzeigeFormat() {
-    static const CFormatDaten standard;
-    CINIStartDatei* start = startObjekt();
-    return start != nullptr ? start->format() : standard;
-}

@@ -2,14 +2,27 @@
 
 #include <QLineEdit>
 
-// The number edit field: only the digits 0 to 9 and Backspace are taken; every other character
-// is dropped (pasted text too). Keys that only move the caret or the focus still work.
+// A field for a whole number within a range. The number is checked when the dialog is
+// confirmed: text that is no integer, or one outside the range, is refused with the toolkit's
+// message ("Please enter an integer." / "Please enter an integer between %1 and %2.") and the
+// field keeps the focus.
 class CNumEdit : public QLineEdit {
     Q_OBJECT
-
 public:
-    explicit CNumEdit(QWidget* eltern = nullptr);
+    CNumEdit(int minimum, int maximum, QWidget* eltern = nullptr);
 
-protected:
-    void keyPressEvent(QKeyEvent* ereignis) override;
+    void setzeWert(int wert);
+    // The number in the field; only meaningful after pruefe() said yes.
+    int wert() const;
+    // Shows the message and focuses the field when the text is no acceptable number.
+    bool pruefe();
+    int minimum() const { return m_minimum; }
+    int maximum() const { return m_maximum; }
+
+private:
+    int m_minimum;
+    int m_maximum;
 };
+
+// The toolkit's message for a text field longer than `hoechstens` characters.
+bool pruefeLaenge(QLineEdit& feld, int hoechstens);

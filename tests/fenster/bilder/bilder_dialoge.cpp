@@ -8,6 +8,7 @@
 #include <QMenu>
 
 #include "bildregister.h"
+#include "planora/brettdimension.h"
 #include "dialoge/ansichten/fachangebotdialog.h"
 #include "dialoge/ansichten/kurslistedialog.h"
 #include "dialoge/hauptdialog/viewdimension.h"
@@ -27,7 +28,6 @@
 #include "plndaten/pln_o_kollegiat.h"
 #include "plndaten/pln_o_kurs.h"
 #include "tools/global.h"
-#include "tools/inidatei/inizugriff.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ void bilderDialoge(BildKontext& kontext) {
     const QString datei = kontext.kopie(kontext.demoDatei, QStringLiteral("DIALOGE.MDB"));
     CPLN_Dokument(daten, qttext::inPfad(kontext.arbeit.path()).string()).oeffne(qttext::inPfad(datei).string());
     daten.baueSortierteKurse();
-    const CViewDimension dimension = CViewDimension::fuerSchrift(CViewDimension::brettSchrift(anzeigeFormat()));
+    const CViewDimension dimension = brettDimension();
 
     if (CPLN_O_Kurs* kurs = kursNamens(daten, "2M1")) {
         CKursAendern aendern(daten, *kurs);

@@ -16,9 +16,13 @@ inline void tippe(QLineEdit* feld, const QString& text) {
     QTest::keyClicks(feld, text);
 }
 
+// Shown and active: a window that becomes active only later would take the focus from a
+// dialog opened in the meantime.
 inline void zeige(QWidget& fenster) {
     fenster.show();
     QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+    fenster.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&fenster));
 }
 
 // Check boxes and radio buttons take clicks on their box and text only: click the box.

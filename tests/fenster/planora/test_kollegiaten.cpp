@@ -71,8 +71,13 @@ CParallelKursZelle* zelleVon(CBelegungsZeile* zeile, const CPLN_O_Kurs* kurs) {
 
 QPoint kastenMitte(QWidget* knopf) { return QPoint(8, knopf->height() / 2); }
 
-// Chooses the subject by typing its name into the combo box and leaving the field.
+// Chooses the subject by typing its name into the combo box and leaving the field. The field
+// can only lose the focus in the active window; the click that opened the dialog may still
+// activate the window below it, so the dialog is activated once that has passed.
 void tippeFach(CBelegungAendernDialog* dialog, const QString& name) {
+    QTest::qWait(50);
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
     QLineEdit* feld = dialog->fachListe()->lineEdit();
     tippe(feld, name);
     QTest::keyClick(feld, Qt::Key_Tab);
@@ -319,14 +324,16 @@ private slots:
         const int belegungen = kollegiat.belegungsListe().anzahl();
         CBelegungsZeile* leer = fenster.zeilen()[static_cast<size_t>(belegungen)];
         QCOMPARE(leer->belegung(), nullptr);
-        // A subject the student does not have yet and that has a course.
+        // A subject the student does not have yet and with a course the student can attend
+        // (tried on a scratch enrolment that is removed again).
         QString fachName;
         for (const auto& eintrag : CBelegungsAenderung::fachListe(m_demo->daten, kollegiat)) {
-            bool hat = false;
-            for (const CPLN_O_Belegung* belegung : kollegiat.belegungen()) {
-                hat = hat || belegung->fach == eintrag.fach;
-            }
-            if (!hat && eintrag.fach->belegtePlaetze(Niveau::GK) > 0) {
+            CPLN_O_Belegung* probe = m_demo->daten.neueBelegung(kollegiat);
+            CBelegungsAenderung versuch(m_demo->daten, *probe);
+            const bool passt = versuch.waehleFach(eintrag.fach, '\0') == CBelegungsAenderung::Ergebnis::Geaendert;
+            versuch.brichAb();
+            versuch.schliesse();
+            if (passt) {
                 fachName = qttext::ausKern(eintrag.name);
                 break;
             }
@@ -343,7 +350,8 @@ private slots:
         CBelegungsZeile* neu = fenster.zeilen()[static_cast<size_t>(belegungen)];
         QVERIFY(neu->belegung() != nullptr);
         QCOMPARE(qttext::ausKern(neu->belegung()->fach->bez), fachName);
-        QVERIFY(neu->belegung()->aktuellerKurs() != nullptr || antworten.texte().size() == 1);
+        QVERIFY(neu->belegung()->aktuellerKurs() != nullptr || !neu->belegung()->aktiv);
+        QVERIFY(antworten.texte().isEmpty());
         QCOMPARE(sichtbareZeilen(fenster), belegungen + 2);
         QVERIFY(fenster.geaendert());
     }

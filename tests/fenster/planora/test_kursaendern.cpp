@@ -275,7 +275,7 @@ private slots:
                 CKollegiatenAuswahl::zeige(nullptr, m_demo->daten, dimension);
                 break;
             case 1:
-                CFachangebotDialog::zeige(nullptr, m_demo->daten, CFachangebot::AlleFaecher);
+                CFachangebotDialog::zeige(nullptr, m_demo->daten, CFachangebot::AlleFaecher, '2');
                 break;
             case 2:
                 CKurslisteDialog::zeige(nullptr, m_demo->daten);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "brettdimension.h"
 #include "dialoge/hauptdialog/viewdimension.h"
 #include "fenster/qttext.h"
 #include "plndaten/pln_daten.h"
@@ -17,7 +18,6 @@
 #include "plndaten/pln_o_kurs.h"
 #include "tools/global.h"
 #include "tools/inidatei/formatdaten.h"
-#include "tools/inidatei/inizugriff.h"
 
 // A school opened as the planning program opens it: the demo school (`blockplan demo`) or the
 // real school's course-choice export (`blockplan import-csv`), made fresh in a temporary folder.
@@ -44,7 +44,7 @@ public:
     }
 
     CViewDimension dimension() const {
-        return CViewDimension::fuerSchrift(CViewDimension::brettSchrift(anzeigeFormat()));
+        return brettDimension();
     }
 
     CPLN_O_Kurs* kurs(const std::string& name) {

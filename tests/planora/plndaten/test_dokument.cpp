@@ -112,6 +112,14 @@ TEST_F(Dokument, OeffnenEinesVerwaltungsContainersLiestNichts) {
     EXPECT_EQ(plan.daten.verwaltungsOrdner, "");
 }
 
+TEST_F(Dokument, DieJahrgaengeDerLetztenDateiGeltenNichtMehr) {
+    plan.daten.anzeige.k12Da = true;
+    plan.daten.anzeige.k13Da = true;
+    ASSERT_TRUE(dokument.oeffne("/daten/MR.DBC"));
+    EXPECT_FALSE(plan.daten.anzeige.k12Da);
+    EXPECT_FALSE(plan.daten.anzeige.k13Da);
+}
+
 TEST_F(Dokument, LeererPfadAendertNichts) {
     const auto vorher = planAlsText(plan.daten);
     ASSERT_TRUE(dokument.oeffne(""));

@@ -64,8 +64,8 @@ TEST_P(SchienenSpalten, SchieneJeSpalte) {
     schule.g3.fix = 1;
     schule.plan.daten.anzeige.k12Zeigen = GetParam().k12;
     std::vector<const char*> gezeigt;
-    for (int spalte = 1; spalte <= 4; ++spalte) {
-        const CPLN_O_Schiene* schiene = CSchienenSpalten::schiene(schule.plan.daten, GetParam().erste, spalte, GetParam().angeheftet);
+    for (const CPLN_O_Schiene* schiene :
+         CSchienenSpalten::schienen(schule.plan.daten, GetParam().erste, 4, GetParam().angeheftet)) {
         gezeigt.push_back(schiene == nullptr ? "" : schiene->bez.c_str());
     }
     ASSERT_EQ(gezeigt.size(), GetParam().erwartet.size());
