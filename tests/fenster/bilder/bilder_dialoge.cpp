@@ -142,6 +142,6 @@ void bilderDialoge(BildKontext& kontext) {
     }
 }
 
-const BildEintrag eintrag("dialoge", bilderDialoge);
+const BildEintrag eintrag("planora_dialoge", bilderDialoge);
 
 }  // namespace
