@@ -18,8 +18,10 @@ build: setup
 	@cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
+# With a display the walk-through is followed by Tamrel on the demo school (scripts/tamrel-demo.sh).
 run: build
 	@scripts/rundgang.sh $(BUILD)
+	@if [ -n "$${DISPLAY:-}$${WAYLAND_DISPLAY:-}" ]; then scripts/tamrel-demo.sh $(BUILD); fi
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

@@ -21,32 +21,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Schuljahr {
-    std::string text;
-    std::string id;
-};
-
-// The school year of the Block database, as the preparation program reads it at start-up.
-Schuljahr schuljahrVon(const std::string& dateiUtf8) {
-    std::error_code fehler;
-    if (!fs::is_regular_file(fs::u8path(dateiUtf8), fehler)) {
-        throw Eingabefehler("Datei nicht gefunden: " + dateiUtf8);
-    }
-    CTamrelZustand zustand;
-    zustand.datenOrdner.clear();
-    zustand.datenDatei = kernText(dateiUtf8);
-    try {
-        const std::string problem = TestBBOk(zustand.datenPfad());
-        if (!problem.empty()) {
-            throw Eingabefehler(dateiUtf8 + ": " + konsole::ausKern(problem));
-        }
-        LiesSchj(zustand);
-    } catch (const blockdb::DbFehler& dbFehler) {
-        throw Eingabefehler(dateiUtf8 + ": " + konsole::ausKern(dbFehler.beschreibung()));
-    }
-    return {zustand.schuljahrText, zustand.schuljahrId};
-}
-
 // The folder given with --to, else the folder of the administration database container that
 // MERAT.INI names.
 std::string zielOrdner(const std::string* zuUtf8, const std::string& meratIniUtf8) {
@@ -97,9 +71,9 @@ void registriereExport(CLI::App& app, int& ergebnis) {
     befehl->add_option("--merat-ini", meratIni, "MERAT.INI der Schulverwaltung (Vorgabe: " +
                                                     konsole::ausKern(standardMeratIni()) + ")");
     befehl->callback([&ergebnis, zuOption] {
-        const Schuljahr schuljahr = schuljahrVon(datei);
+        const CTamrelZustand schuljahr = tamrelZustandVon(datei);
         const std::string ordner = zielOrdner(zuOption->count() > 0 ? &zu : nullptr, meratIni);
-        const CMeratExport merat(kernText(datei), schuljahr.text, schuljahr.id);
+        const CMeratExport merat(kernText(datei), schuljahr.schuljahrText, schuljahr.schuljahrId);
         TamrelKonsolenDialoge dialoge{false, true};
         try {
             const std::vector<std::string> kursphasen = merat.kursphasen();
@@ -108,11 +82,11 @@ void registriereExport(CLI::App& app, int& ergebnis) {
             }
             if (std::find(kursphasen.begin(), kursphasen.end(), kernText(kursphase)) == kursphasen.end()) {
                 throw Eingabefehler(fmt::format("Die Kursphase {} hat im Schuljahr {} keine Kollegiaten (möglich: {}).",
-                                                kursphase, konsole::ausKern(schuljahr.text), aufgezaehlt(kursphasen)));
+                                                kursphase, konsole::ausKern(schuljahr.schuljahrText), aufgezaehlt(kursphasen)));
             }
             const MeratAnzahlen anzahlen = merat.exportiere(kernText(kursphase), ordner, dialoge);
             konsole::zeile(fmt::format("Kursphase {} des Schuljahres {} exportiert nach {}", kursphase,
-                                       konsole::ausKern(schuljahr.text), konsole::ausKern(ordner)));
+                                       konsole::ausKern(schuljahr.schuljahrText), konsole::ausKern(ordner)));
             konsole::zeile(fmt::format("MERAT.KO: {} Kollegiaten, MERAT.GK: {} Grundkursbelegungen, "
                                        "MERAT.BL: {} Blöcke, MERAT.CK: {} Kurse in Blöcken",
                                        anzahlen.kollegiaten, anzahlen.grundkurse, anzahlen.bloecke,

@@ -1,9 +1,12 @@
 #include "tamrel_konsole.h"
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 
+#include "blockdb/datenbank.h"
 #include "konsole.h"
+#include "sitzung.h"
 
 namespace {
 
@@ -32,4 +35,24 @@ void TamrelKonsolenDialoge::statusZeile(std::string_view text) {
     if (m_statusZeigen && !text.empty()) {
         konsole::kernZeile(text);
     }
+}
+
+CTamrelZustand tamrelZustandVon(const std::string& dateiUtf8) {
+    std::error_code fehler;
+    if (!std::filesystem::is_regular_file(std::filesystem::u8path(dateiUtf8), fehler)) {
+        throw Eingabefehler("Datei nicht gefunden: " + dateiUtf8);
+    }
+    CTamrelZustand zustand;
+    zustand.datenOrdner.clear();
+    zustand.datenDatei = kernText(dateiUtf8);
+    try {
+        const std::string problem = TestBBOk(zustand.datenPfad());
+        if (!problem.empty()) {
+            throw Eingabefehler(dateiUtf8 + ": " + konsole::ausKern(problem));
+        }
+        LiesSchj(zustand);
+    } catch (const blockdb::DbFehler& dbFehler) {
+        throw Eingabefehler(dateiUtf8 + ": " + konsole::ausKern(dbFehler.beschreibung()));
+    }
+    return zustand;
 }

@@ -20,3 +20,8 @@ private:
     bool m_statusZeigen;
     bool m_hinweiseAlsFehler;
 };
+
+// The preparation program's state for a Block database given on the command line, as it is
+// after start-up: data folder and file, school year text and id (TestBBOk, LiesSchj). A missing
+// file or one that is no Block database with a school year is bad input (Eingabefehler).
+CTamrelZustand tamrelZustandVon(const std::string& dateiUtf8);

@@ -6,6 +6,7 @@
 #include "ansichten/fachangebotdialog.h"
 #include "ansichten/kurslistedialog.h"
 #include "automatikbruecke.h"
+#include "druck/planoradruck.h"
 #include "automatik/automatikzahldialog.h"
 #include "befehlszustand.h"
 #include "fehler/fehleranzeige.h"
@@ -473,8 +474,8 @@ void CPlanoraView::kursTeilnehmer(CPLN_O_Kurs& kurs) {
     emit zustandGeaendert();
 }
 
-void CPlanoraView::drucken() {}
+void CPlanoraView::drucken() { planoradruck::drucken(this, daten()); }
 
-void CPlanoraView::seitenansicht() {}
+void CPlanoraView::seitenansicht() { planoradruck::seitenansicht(this, daten()); }
 
-void CPlanoraView::druckerEinrichtung() {}
+void CPlanoraView::druckerEinrichtung() { planoradruck::druckerEinrichten(this); }

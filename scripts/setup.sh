@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev libfmt-dev nlohmann-json3-dev
   clang libclang-rt-14-dev llvm
-  xvfb xauth poppler-utils fonts-dejavu-core fonts-liberation
+  xvfb xauth poppler-utils fonts-dejavu-core fonts-liberation qt6-translations-l10n
 )
 
 missing=()

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "druck/pln_druck.h"
 #include "oberflaeche.h"
 #include "operationen/automatik.h"
 #include "pln_o_belegung.h"
@@ -30,7 +31,8 @@ std::unique_ptr<CPLN_Zeiger> neueListe(bool besitzt) {
 CPLN_Daten::CPLN_Daten(CGlobal& global)
     : m_global(global),
       m_eigenerMeldungsBereich(std::make_unique<CTextMeldungsBereich>()),
-      m_vorschlaege(global.rangSperre()) {
+      m_vorschlaege(global.rangSperre()),
+      m_druck(std::make_unique<CPLN_Druck>(*this)) {
     erzeugeListen();
     if (CINIStartDatei* start = iniStart()) {
         start->ladeFormat();

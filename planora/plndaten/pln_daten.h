@@ -12,6 +12,7 @@
 
 class CGlobal;
 class CPLN_Automatik;
+class CPLN_Druck;
 class CMeldungsBereich;
 class CPLN_O_Belegung;
 class CPLN_O_Fach;
@@ -128,6 +129,8 @@ public:
     CAssoziativLongText& vorschlaege() { return m_vorschlaege; }
     // The automatic distribution of this plan (made at first use).
     CPLN_Automatik& automatik();
+    // The printing component (rail plan and course participants).
+    CPLN_Druck& druck() { return *m_druck; }
 
     // --- Board support and document data -------------------------------------------------
     int schienenAnzahl = 0;
@@ -228,6 +231,7 @@ private:
     int m_tauschModus = kTauschAlle;
     CAssoziativLongText m_vorschlaege;
     std::unique_ptr<CPLN_Automatik> m_automatik;
+    std::unique_ptr<CPLN_Druck> m_druck;
 
     std::unique_ptr<CPLN_Zeiger> m_dateinamen;
     std::unique_ptr<CPLN_Zeiger> m_schuldaten;

@@ -63,6 +63,7 @@ QString waehle(QWidget* eltern, const Anfrage& anfrage) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setDefaultSuffix(anfrage.standardEndung);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, !anfrage.ueberschreibenBestaetigen);
         break;
     case Art::Ordner:
         dialog.setAcceptMode(QFileDialog::AcceptOpen);

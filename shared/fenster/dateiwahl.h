@@ -19,6 +19,8 @@ struct Anfrage {
     QString filter;
     // Appended by the save dialog when the user typed none ("MDB").
     QString standardEndung;
+    // The save dialog asks before an existing file is chosen; off where the caller asks itself.
+    bool ueberschreibenBestaetigen = true;
 };
 
 using Waehler = std::function<QString(const Anfrage&)>;

@@ -13,6 +13,7 @@
 #include "tamrel/export/merattext.h"
 #include "tamrel/export/meratschreiber.h"
 #include "tamrel/glkub.h"
+#include "tamrel/kursphasen.h"
 
 using blockdb::Datenbank;
 using blockdb::Datensatzgruppe;
@@ -56,12 +57,6 @@ std::unordered_map<std::string, std::string> nachKennung(Datenbank& datenbank, c
         }
     });
     return ergebnis;
-}
-
-bool hatKollegiaten(Datenbank& datenbank, const std::string& kursphase) {
-    Datensatzgruppe kolleg(datenbank);
-    kolleg.oeffne(Art::Dynaset, "SELECT KO_ID FROM kolleg WHERE KO_KURSPH = ?", {kursphase});
-    return kolleg.anzahl() > 0;
 }
 
 // Reads one export's rows from the open Block database and builds the file texts.
@@ -229,16 +224,8 @@ CMeratExport::CMeratExport(std::string blockDatenbank, std::string schuljahrText
 std::string CMeratExport::keineKursphasenText() { return "Zum ausgewählten Schuljahr gibt es keine Kursphasen!"; }
 
 std::vector<std::string> CMeratExport::kursphasen() const {
-    return mitDatenbank(m_blockDatenbank, [&](Datenbank& datenbank) {
-        const std::int64_t jahr = blockdb::alsZahl(Wert(linkerTeil(m_schuljahrText, 4)));
-        std::vector<std::string> ergebnis;
-        for (const std::int64_t kohorte : {jahr, jahr - 1}) {
-            if (hatKollegiaten(datenbank, std::to_string(kohorte))) {
-                ergebnis.push_back(std::to_string(kohorte));
-            }
-        }
-        return ergebnis;
-    });
+    return mitDatenbank(m_blockDatenbank,
+                        [&](Datenbank& datenbank) { return KursphasenMitKollegiaten(datenbank, m_schuljahrText); });
 }
 
 MeratAnzahlen CMeratExport::exportiere(const std::string& kursphase, const std::string& ordner,

@@ -34,17 +34,24 @@ public:
     void erzeuge() { blockdb::erzeugeBlockDatenbank(m_pfad); }
 
     using Felder = std::vector<std::pair<std::string, blockdb::Wert>>;
-    void zeile(const std::string& tabelle, const Felder& felder) {
+    void zeile(const std::string& tabelle, const Felder& felder) { zeilen({{tabelle, felder}}); }
+
+    // Many rows of any tables through one connection in one transaction (a file sync per row
+    // is slow).
+    void zeilen(const std::vector<std::pair<std::string, Felder>>& zeilen) {
         blockdb::Datenbank datenbank;
         datenbank.oeffne(m_pfad, false, false);
-        blockdb::Datensatzgruppe saetze(datenbank);
-        saetze.oeffne(blockdb::Datensatzgruppe::Art::Tabelle, tabelle);
-        saetze.addNew();
-        for (const auto& [feld, wert] : felder) {
-            saetze.setzeFeld(feld, wert);
+        datenbank.beginneTransaktion();
+        for (const auto& [tabelle, felder] : zeilen) {
+            blockdb::Datensatzgruppe saetze(datenbank);
+            saetze.oeffne(blockdb::Datensatzgruppe::Art::Tabelle, tabelle);
+            saetze.addNew();
+            for (const auto& [feld, wert] : felder) {
+                saetze.setzeFeld(feld, wert);
+            }
+            saetze.update();
         }
-        saetze.update();
-        saetze.schliesse();
+        datenbank.bestaetigeTransaktion();
         datenbank.schliesse();
     }
 

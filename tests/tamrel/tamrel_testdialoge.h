@@ -40,4 +40,16 @@ public:
     std::vector<std::string> zeilen;
 };
 
+// The state of the preparation program on a Block database file of a test and a school year.
+inline CTamrelZustand zustandFuer(const std::string& pfad, const std::string& schuljahrText,
+                                  const std::string& schuljahrId) {
+    CTamrelZustand zustand;
+    const PfadTeile teile = TrennePfad(pfad);
+    zustand.datenOrdner = teile.ordner;
+    zustand.datenDatei = teile.datei;
+    zustand.schuljahrText = schuljahrText;
+    zustand.schuljahrId = schuljahrId;
+    return zustand;
+}
+
 }  // namespace tamreltest

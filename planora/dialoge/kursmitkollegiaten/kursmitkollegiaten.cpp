@@ -6,11 +6,11 @@
 #include <QScrollBar>
 
 #include "dialoge/hauptdialog/tafelformat.h"
+#include "dialoge/druck/planoradruck.h"
 #include "dialoge/gemeinsam/bearbeitensperre.h"
 #include "dialoge/gemeinsam/zeigerdaten.h"
 #include "dialoge/kollkurse/kollegiatfenster.h"
 #include "dialoge/kursmitkollegiaten/tabstatic.h"
-#include "dialoge/kursmitkollegiaten/teilnehmerdruck.h"
 #include "dialoge/kursmitkollegiaten/teilnehmerkopf.h"
 #include "dialoge/kursmitkollegiaten/teilnehmerzeilenfenster.h"
 #include "fenster/qttext.h"
@@ -44,7 +44,7 @@ CKursMitKollegiaten::CKursMitKollegiaten(CPLN_Daten& daten, CPLN_O_Kurs& kurs, c
     m_senkrecht = new QScrollBar(Qt::Vertical, this);
     m_waagrecht = new QScrollBar(Qt::Horizontal, this);
     connect(m_kopf, &CTeilnehmerKopf::endeGeklickt, this, &QDialog::accept);
-    connect(m_kopf, &CTeilnehmerKopf::druckenGeklickt, this, [this] { druckeKursTeilnehmer(this, m_daten, m_kurs); });
+    connect(m_kopf, &CTeilnehmerKopf::druckenGeklickt, this, [this] { planoradruck::druckeKurs(this, m_daten, m_kurs); });
     connect(m_kopf, &CTeilnehmerKopf::kurseUmgeschaltet, this, [this](bool kurse) {
         m_kurse = kurse;
         m_ersteSpalte = 1;

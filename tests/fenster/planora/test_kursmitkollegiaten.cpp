@@ -2,6 +2,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -10,10 +12,11 @@
 #include "dialoge/kollkurse/kursknopf.h"
 #include "dialoge/kollkurse/parallelkurszelle.h"
 #include "dialoge/kursmitkollegiaten/kursmitkollegiaten.h"
-#include "dialoge/kursmitkollegiaten/teilnehmerdruck.h"
 #include "dialoge/kursmitkollegiaten/teilnehmerkopf.h"
 #include "dialoge/kursmitkollegiaten/teilnehmerzeilenfenster.h"
 #include "eingabe.h"
+#include "fenster/druckausgabe.h"
+#include "plndaten/druck/pln_druck.h"
 #include "plndaten/bearbeiten/kurswechsel.h"
 #include "plndaten/pln_o_belegung.h"
 #include "plndaten/pln_o_schiene.h"
@@ -314,28 +317,34 @@ private slots:
         QCOMPARE(fenster.result(), int(QDialog::Accepted));
     }
 
-    void druckenMitJahrgangDesKurses() {
+    void druckenZeigtNurDieTeilnehmer() {
         CPLN_O_Kurs* kurs = m_demo->kurs("2e1");
-        m_demo->daten.anzeige.k12Zeigen = false;
-        m_demo->daten.anzeige.k13Zeigen = true;
-        QString gedruckt;
-        bool k12 = false;
-        bool k13 = true;
-        auto alt = setzeTeilnehmerDrucker([&](QWidget*, CPLN_Daten& daten, CPLN_O_Kurs& gedruckterKurs) {
-            gedruckt = qttext::ausKern(gedruckterKurs.bez);
-            k12 = daten.anzeige.k12Zeigen;
-            k13 = daten.anzeige.k13Zeigen;
-        });
+        m_demo->daten.anzeige.k12Zeigen = false;  // the board shows only the second year group
+        auto altePruefung = druckausgabe::setzeDruckerPruefung([] { return false; });
+        QTemporaryDir ordner;
+        const QString pdf = ordner.filePath(QStringLiteral("teilnehmer.pdf"));
+        Antworten antworten;
+        antworten.gibDatei(pdf);
         CKursMitKollegiaten fenster(m_demo->daten, *kurs, m_demo->dimension());
         zeige(fenster);
+        beiModalemFenster("CSchienenAuswahlDialog", [](QWidget* dialog) {
+            klicke(dialog->findChild<QRadioButton*>(QStringLiteral("alleSchienen")));
+            klicke(dialog->findChild<QPushButton*>(QStringLiteral("ok")));
+        });
         klicke(fenster.kopf()->druckKnopf());
-        setzeTeilnehmerDrucker(std::move(alt));
-        QCOMPARE(gedruckt, QStringLiteral("2e1"));
-        QVERIFY(k12);
-        QVERIFY(!k13);
-        QVERIFY(!m_demo->daten.anzeige.k12Zeigen);
-        QVERIFY(m_demo->daten.anzeige.k13Zeigen);
+        druckausgabe::setzeDruckerPruefung(std::move(altePruefung));
         QVERIFY(fenster.isVisible());
+        QVERIFY(!m_demo->daten.anzeige.k12Zeigen);
+        QCOMPARE(m_demo->daten.druck().modus(), DruckModus::Schienenplan);
+        const QString alles = pdfSeiten(pdf).join(u'\n');
+        QVERIFY(!alles.isEmpty());
+        for (CPLN_O_Kollegiat* kollegiat : m_demo->daten.kollegiaten().saetze<CPLN_O_Kollegiat>()) {
+            bool imKurs = false;
+            for (const CPLN_O_Belegung* belegung : kollegiat->belegungen()) {
+                imKurs = imKurs || (belegung->aktiv && belegung->aktuellerKurs() == kurs);
+            }
+            QCOMPARE(alles.contains(qttext::ausKern(kollegiat->name())), imKurs);
+        }
     }
 
     void echteSchule() {

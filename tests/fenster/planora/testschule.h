@@ -4,12 +4,12 @@
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 #include <functional>
 #include <memory>
 
 #include "brettdimension.h"
+#include "support/druckpruefung.h"
 #include "dialoge/hauptdialog/viewdimension.h"
 #include "fenster/qttext.h"
 #include "plndaten/pln_daten.h"
@@ -65,25 +65,9 @@ private:
 };
 
 // Acts on the next modal window or popup menu of type T as soon as it is shown (a window opened
-// by exec() from the code under test). Gives up after a few seconds, so that a test fails
-// instead of hanging.
+// by exec() from the code under test).
 template <class T>
 void beimNaechstenModal(std::function<void(T*)> aktion) {
-    auto* uhr = new QTimer();
-    auto warten = std::make_shared<int>(0);
-    QObject::connect(uhr, &QTimer::timeout, [uhr, warten, aktion = std::move(aktion)] {
-        QWidget* oben = QApplication::activePopupWidget() != nullptr ? QApplication::activePopupWidget()
-                                                                      : QApplication::activeModalWidget();
-        auto* fenster = qobject_cast<T*>(oben);
-        if (fenster != nullptr && fenster->isVisible()) {
-            uhr->stop();
-            uhr->deleteLater();
-            aktion(fenster);
-        } else if (++*warten > 500) {
-            uhr->stop();
-            uhr->deleteLater();
-            qWarning("Kein modales Fenster erschienen");
-        }
-    });
-    uhr->start(10);
+    beiModalemFenster(T::staticMetaObject.className(),
+                      [aktion = std::move(aktion)](QWidget* fenster) { aktion(qobject_cast<T*>(fenster)); });
 }

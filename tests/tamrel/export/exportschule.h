@@ -17,11 +17,14 @@
 // cohorts and the cases the administration files treat apart: enrolments of every kind, empty
 // and blank course slots, ids that name no course or subject, blocks of another year, a block
 // without name, sort key and hours, and placements with and without CK_VFP_ID.
-// Adds rows through one connection in one transaction.
+// Adds rows through one connection in one transaction, to a new file or (`vorhanden`) to the
+// file that is there.
 class SchulZeilen {
 public:
-    explicit SchulZeilen(const std::string& pfad) {
-        blockdb::erzeugeBlockDatenbank(pfad);
+    explicit SchulZeilen(const std::string& pfad, bool vorhanden = false) {
+        if (!vorhanden) {
+            blockdb::erzeugeBlockDatenbank(pfad);
+        }
         m_datenbank.oeffne(pfad, false, false);
         m_datenbank.beginneTransaktion();
     }
