@@ -3,10 +3,10 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRadioButton>
 
 #include "fenster/qttext.h"
 #include "dialoge/gemeinsam/bearbeitensperre.h"
+#include "dialoge/gemeinsam/jahrgangswahl.h"
 #include "dialoge/gemeinsam/rechteck.h"
 #include "dialoge/gemeinsam/zeigerdaten.h"
 #include "dialoge/kursaendern/kursaendern.h"
@@ -17,12 +17,11 @@
 #include "plndaten/pln_o_kurs.h"
 
 CFachangebotDialog::CFachangebotDialog(CPLN_Daten& daten, int modus, char jahrgang, QWidget* eltern)
-    : QDialog(eltern), m_daten(daten), m_modus(modus), m_jahrgang(jahrgang == '3' ? '3' : '2') {
+    : QDialog(eltern), m_daten(daten), m_modus(modus) {
     setWindowTitle(QStringLiteral("Fachangebot"));
     setFixedSize(590, 545);
     beschriftung(this, QStringLiteral("Fächer"), 10, 15, 150, 40);
-    m_k11 = legeAuf(new QRadioButton(QStringLiteral("K11")), this, 160, 10, 230, 40);
-    m_k12 = legeAuf(new QRadioButton(QStringLiteral("K12")), this, 250, 10, 310, 40);
+    m_jahrgang = new CJahrgangsWahl(this, jahrgang);
     m_faecher = legeAuf(new QListWidget(), this, 10, 50, 150, 490);
     m_leer = legeAuf(new QLabel(m_modus == CFachangebot::FaecherOhneKurse
                                     ? QStringLiteral("Jedes Fach hat Kurse für seine Belegungen.")
@@ -55,8 +54,7 @@ CFachangebotDialog::CFachangebotDialog(CPLN_Daten& daten, int modus, char jahrga
     ende->setDefault(true);
 
     connect(ende, &QPushButton::clicked, this, &QDialog::accept);
-    connect(m_k11, &QRadioButton::clicked, this, [this] { waehleJahrgang('2'); });
-    connect(m_k12, &QRadioButton::clicked, this, [this] { waehleJahrgang('3'); });
+    connect(m_jahrgang, &CJahrgangsWahl::gewechselt, this, &CFachangebotDialog::fuelleFaecher);
     connect(m_faecher, &QListWidget::currentRowChanged, this, &CFachangebotDialog::zeigeFach);
     connect(m_lkKurse, &QListWidget::itemDoubleClicked, this, &CFachangebotDialog::bearbeiteKurs);
     connect(m_gkKurse, &QListWidget::itemDoubleClicked, this, &CFachangebotDialog::bearbeiteKurs);
@@ -64,7 +62,6 @@ CFachangebotDialog::CFachangebotDialog(CPLN_Daten& daten, int modus, char jahrga
     connect(m_gkNeu, &QPushButton::clicked, this, [this] { neuerKurs('G'); });
 
     m_daten.zaehleBelegungen();
-    (m_jahrgang == '2' ? m_k11 : m_k12)->setChecked(true);
     fuelleFaecher();
 }
 
@@ -78,18 +75,16 @@ void CFachangebotDialog::zeige(QWidget* eltern, CPLN_Daten& daten, int modus, ch
 
 CPLN_O_Fach* CFachangebotDialog::gewaehltesFach() const { return eintragsZeiger<CPLN_O_Fach>(m_faecher->currentItem()); }
 
-void CFachangebotDialog::waehleJahrgang(char jahrgang) {
-    (jahrgang == '2' ? m_k11 : m_k12)->setChecked(true);
-    if (jahrgang != m_jahrgang) {
-        m_jahrgang = jahrgang;
-        fuelleFaecher();
-    }
-}
+char CFachangebotDialog::jahrgang() const { return m_jahrgang->jahrgang(); }
+
+QRadioButton* CFachangebotDialog::k11Knopf() const { return m_jahrgang->k11(); }
+
+QRadioButton* CFachangebotDialog::k12Knopf() const { return m_jahrgang->k12(); }
 
 void CFachangebotDialog::fuelleFaecher() {
     const QSignalBlocker sperre(m_faecher);
     m_faecher->clear();
-    for (CPLN_O_Fach* fach : CFachangebot::faecher(m_daten, m_modus, m_jahrgang)) {
+    for (CPLN_O_Fach* fach : CFachangebot::faecher(m_daten, m_modus, jahrgang())) {
         fuegeEintragHinzu(m_faecher, qttext::ausKern(fach->bez), fach);
     }
     m_faecher->setCurrentRow(m_faecher->count() > 0 ? 0 : -1);
@@ -123,7 +118,7 @@ void CFachangebotDialog::zeigeFach() {
 }
 
 void CFachangebotDialog::neuerKurs(char art) {
-    legeKursAn(this, m_daten, gewaehltesFach(), m_jahrgang, art);
+    legeKursAn(this, m_daten, gewaehltesFach(), jahrgang(), art);
     zeigeFach();
 }
 

@@ -7,6 +7,7 @@ class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 class QRadioButton;
+class CJahrgangsWahl;
 class CPLN_Daten;
 class CPLN_O_Fach;
 
@@ -23,13 +24,13 @@ public:
     // Opens the view in the mode for the year group ('2' or '3').
     static void zeige(QWidget* eltern, CPLN_Daten& daten, int modus, char jahrgang);
 
-    char jahrgang() const { return m_jahrgang; }
+    char jahrgang() const;
     CPLN_O_Fach* gewaehltesFach() const;
     QListWidget* fachListe() const { return m_faecher; }
     QListWidget* lkListe() const { return m_lkKurse; }
     QListWidget* gkListe() const { return m_gkKurse; }
-    QRadioButton* k11Knopf() const { return m_k11; }
-    QRadioButton* k12Knopf() const { return m_k12; }
+    QRadioButton* k11Knopf() const;
+    QRadioButton* k12Knopf() const;
     QPushButton* lkNeuKnopf() const { return m_lkNeu; }
     QPushButton* gkNeuKnopf() const { return m_gkNeu; }
     QLabel* lkBelegungen() const { return m_lkBelegungen; }
@@ -37,7 +38,6 @@ public:
     QLabel* leerHinweis() const { return m_leer; }
 
 private:
-    void waehleJahrgang(char jahrgang);
     void fuelleFaecher();
     void zeigeFach();
     void neuerKurs(char art);
@@ -45,9 +45,7 @@ private:
 
     CPLN_Daten& m_daten;
     int m_modus;
-    char m_jahrgang;
-    QRadioButton* m_k11 = nullptr;
-    QRadioButton* m_k12 = nullptr;
+    CJahrgangsWahl* m_jahrgang = nullptr;
     QListWidget* m_faecher = nullptr;
     QLabel* m_leer = nullptr;  // says why the subject list is empty
     QLabel* m_name = nullptr;

@@ -2,9 +2,9 @@
 
 #include <QListWidget>
 #include <QPushButton>
-#include <QRadioButton>
 
 #include "dialoge/gemeinsam/bearbeitensperre.h"
+#include "dialoge/gemeinsam/jahrgangswahl.h"
 #include "dialoge/gemeinsam/rechteck.h"
 #include "dialoge/gemeinsam/zeigerdaten.h"
 #include "dialoge/kollkurse/kollegiatfenster.h"
@@ -16,12 +16,11 @@
 #include "plndaten/pln_o_kollegiat.h"
 
 CKollegiatenAuswahl::CKollegiatenAuswahl(CPLN_Daten& daten, const CViewDimension& dimension, QWidget* eltern)
-    : QDialog(eltern), m_daten(daten), m_dimension(dimension), m_jahrgang(CKollegiatenListe::anfangsJahrgang(daten)) {
+    : QDialog(eltern), m_daten(daten), m_dimension(dimension) {
     setWindowTitle(QStringLiteral("Kollegiatenbelegung ändern"));
     setFixedSize(420, 450);
     beschriftung(this, QStringLiteral("Kollegiaten"), 10, 15, 150, 40);
-    m_k11 = legeAuf(new QRadioButton(QStringLiteral("K11")), this, 160, 10, 230, 40);
-    m_k12 = legeAuf(new QRadioButton(QStringLiteral("K12")), this, 250, 10, 310, 40);
+    m_jahrgang = new CJahrgangsWahl(this, CKollegiatenListe::anfangsJahrgang(daten));
     m_anzeigen = legeAuf(new QPushButton(QStringLiteral("Kollegiat anzeigen")), this, 250, 150, 400, 180);
     m_liste = legeAuf(new QListWidget(), this, 10, 50, 230, 400);
     m_liste->setFont(QFont(QStringLiteral("Liberation Mono")));  // the classes stand in one column
@@ -30,12 +29,10 @@ CKollegiatenAuswahl::CKollegiatenAuswahl(CPLN_Daten& daten, const CViewDimension
     ok->setDefault(true);
 
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(m_k11, &QRadioButton::clicked, this, [this] { waehleJahrgang('2'); });
-    connect(m_k12, &QRadioButton::clicked, this, [this] { waehleJahrgang('3'); });
+    connect(m_jahrgang, &CJahrgangsWahl::gewechselt, this, [this] { fuelleListe(); });
     connect(m_anzeigen, &QPushButton::clicked, this, &CKollegiatenAuswahl::zeigeKollegiat);
     connect(m_liste, &QListWidget::itemDoubleClicked, this, &CKollegiatenAuswahl::zeigeKollegiat);
     connect(m_neu, &QPushButton::clicked, this, &CKollegiatenAuswahl::neuerKollegiat);
-    (m_jahrgang == '2' ? m_k11 : m_k12)->setChecked(true);
     fuelleListe();
 }
 
@@ -47,18 +44,16 @@ void CKollegiatenAuswahl::zeige(QWidget* eltern, CPLN_Daten& daten, const CViewD
     auswahl.exec();
 }
 
-void CKollegiatenAuswahl::waehleJahrgang(char jahrgang) {
-    (jahrgang == '2' ? m_k11 : m_k12)->setChecked(true);
-    if (jahrgang != m_jahrgang) {
-        m_jahrgang = jahrgang;
-        fuelleListe();
-    }
-}
+char CKollegiatenAuswahl::jahrgang() const { return m_jahrgang->jahrgang(); }
+
+QRadioButton* CKollegiatenAuswahl::k11Knopf() const { return m_jahrgang->k11(); }
+
+QRadioButton* CKollegiatenAuswahl::k12Knopf() const { return m_jahrgang->k12(); }
 
 void CKollegiatenAuswahl::fuelleListe(const CPLN_O_Kollegiat* auswahl) {
     m_liste->clear();
     int zeile = 0;
-    for (CPLN_O_Kollegiat* kollegiat : CKollegiatenListe::desJahrgangs(m_daten, m_jahrgang)) {
+    for (CPLN_O_Kollegiat* kollegiat : CKollegiatenListe::desJahrgangs(m_daten, jahrgang())) {
         if (kollegiat == auswahl) {
             zeile = m_liste->count();
         }
@@ -81,7 +76,7 @@ void CKollegiatenAuswahl::zeigeKollegiat() {
 
 void CKollegiatenAuswahl::neuerKollegiat() {
     CPLN_O_Kollegiat* neu =
-        CKollegiatAnlage(m_daten).legeAn(m_jahrgang, [this](const std::string& titel, CKollegiatAnlage::Eingabe& eingabe) {
+        CKollegiatAnlage(m_daten).legeAn(jahrgang(), [this](const std::string& titel, CKollegiatAnlage::Eingabe& eingabe) {
             CNeuerKollegiat dialog(this);
             dialog.setzeTitel(qttext::ausKern(titel));
             dialog.setzeEingabe(eingabe);

@@ -7,6 +7,7 @@
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class CJahrgangsWahl;
 class CPLN_Daten;
 class CPLN_O_Kollegiat;
 
@@ -21,24 +22,21 @@ public:
     // Opens the selection with the board's geometry and font.
     static void zeige(QWidget* eltern, CPLN_Daten& daten, const CViewDimension& dimension);
 
-    char jahrgang() const { return m_jahrgang; }
+    char jahrgang() const;
     QListWidget* liste() const { return m_liste; }
-    QRadioButton* k11Knopf() const { return m_k11; }
-    QRadioButton* k12Knopf() const { return m_k12; }
+    QRadioButton* k11Knopf() const;
+    QRadioButton* k12Knopf() const;
     QPushButton* anzeigenKnopf() const { return m_anzeigen; }
     QPushButton* neuKnopf() const { return m_neu; }
 
 private:
-    void waehleJahrgang(char jahrgang);
     void fuelleListe(const CPLN_O_Kollegiat* auswahl = nullptr);
     void zeigeKollegiat();
     void neuerKollegiat();
 
     CPLN_Daten& m_daten;
     CViewDimension m_dimension;
-    char m_jahrgang;
-    QRadioButton* m_k11 = nullptr;
-    QRadioButton* m_k12 = nullptr;
+    CJahrgangsWahl* m_jahrgang = nullptr;
     QListWidget* m_liste = nullptr;
     QPushButton* m_anzeigen = nullptr;
     QPushButton* m_neu = nullptr;

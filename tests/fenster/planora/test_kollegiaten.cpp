@@ -31,26 +31,6 @@
 
 namespace {
 
-// A student of the first year with an enrolment that could change to another parallel course.
-struct Wechselfall {
-    CPLN_O_Kollegiat* kollegiat = nullptr;
-    CPLN_O_Belegung* belegung = nullptr;
-    CPLN_O_Kurs* ziel = nullptr;
-};
-
-Wechselfall findeWechsel(CPLN_Daten& daten) {
-    for (CPLN_O_Kollegiat* kollegiat : daten.kollegiaten().saetze<CPLN_O_Kollegiat>()) {
-        for (CPLN_O_Belegung* belegung : kollegiat->belegungen()) {
-            for (const auto& parallel : CKurswechsel(daten).parallelkurse(*belegung)) {
-                if (parallel.moeglich && !parallel.besucht && !belegung->istFixiert()) {
-                    return {kollegiat, belegung, parallel.kurs};
-                }
-            }
-        }
-    }
-    return {};
-}
-
 CBelegungsZeile* zeileVon(CKollegiatFenster& fenster, const CPLN_O_Belegung* belegung) {
     for (CBelegungsZeile* zeile : fenster.zeilen()) {
         if (zeile->belegung() == belegung) {

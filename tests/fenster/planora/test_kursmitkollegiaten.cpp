@@ -26,27 +26,6 @@
 
 namespace {
 
-// A course with a student who could change to another parallel course.
-struct Wechselfall {
-    CPLN_O_Kurs* kurs = nullptr;
-    CPLN_O_Belegung* belegung = nullptr;
-    CPLN_O_Kurs* ziel = nullptr;
-};
-
-Wechselfall findeWechsel(CPLN_Daten& daten) {
-    for (CPLN_O_Belegung* belegung : daten.belegungen().saetze<CPLN_O_Belegung>()) {
-        if (!belegung->aktiv || belegung->aktuellerKurs() == nullptr) {
-            continue;
-        }
-        for (const auto& parallel : CKurswechsel(daten).parallelkurse(*belegung)) {
-            if (parallel.moeglich && !parallel.besucht) {
-                return {belegung->aktuellerKurs(), belegung, parallel.kurs};
-            }
-        }
-    }
-    return {};
-}
-
 CTeilnehmerZeilenFenster* zeileVon(CKursMitKollegiaten& fenster, const CPLN_O_Belegung* belegung) {
     for (CTeilnehmerZeilenFenster* zeile : fenster.zeilen()) {
         if (zeile->belegung() == belegung) {

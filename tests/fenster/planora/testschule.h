@@ -12,8 +12,10 @@
 #include "support/druckpruefung.h"
 #include "dialoge/hauptdialog/viewdimension.h"
 #include "fenster/qttext.h"
+#include "plndaten/bearbeiten/kurswechsel.h"
 #include "plndaten/pln_daten.h"
 #include "plndaten/pln_dokument.h"
+#include "plndaten/pln_o_belegung.h"
 #include "plndaten/pln_o_kollegiat.h"
 #include "plndaten/pln_o_kurs.h"
 #include "tools/global.h"
@@ -63,6 +65,28 @@ private:
     QTemporaryDir m_ordner;
     QString m_pfad;
 };
+
+// A first-year student's enrolment that could change to another parallel course.
+struct Wechselfall {
+    CPLN_O_Kollegiat* kollegiat = nullptr;
+    CPLN_O_Belegung* belegung = nullptr;
+    CPLN_O_Kurs* kurs = nullptr;  // the enrolment's course now
+    CPLN_O_Kurs* ziel = nullptr;  // a parallel course the student could attend instead
+};
+
+inline Wechselfall findeWechsel(CPLN_Daten& daten) {
+    for (CPLN_O_Belegung* belegung : daten.belegungen().saetze<CPLN_O_Belegung>()) {
+        if (!belegung->aktiv || belegung->aktuellerKurs() == nullptr || belegung->istFixiert()) {
+            continue;
+        }
+        for (const auto& parallel : CKurswechsel(daten).parallelkurse(*belegung)) {
+            if (parallel.moeglich && !parallel.besucht) {
+                return {belegung->kollegiat, belegung, belegung->aktuellerKurs(), parallel.kurs};
+            }
+        }
+    }
+    return {};
+}
 
 // Acts on the next modal window or popup menu of type T as soon as it is shown (a window opened
 // by exec() from the code under test).
