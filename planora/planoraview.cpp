@@ -3,7 +3,10 @@
 #include <QThread>
 
 #include "abbruch/abbruchdlg.h"
+#include "ansichten/fachangebotdialog.h"
+#include "ansichten/kurslistedialog.h"
 #include "automatikbruecke.h"
+#include "druck/planoradruck.h"
 #include "automatik/automatikzahldialog.h"
 #include "druck/planoradruck.h"
 #include "befehlszustand.h"
@@ -18,6 +21,9 @@
 #include "hauptdialog/meldungsfeld.h"
 #include "hauptdialog/schiene/fschiene.h"
 #include "hauptdialog/tafelformat.h"
+#include "kollkurse/kollegiatenauswahl.h"
+#include "kursmitkollegiaten/kursmitkollegiaten.h"
+#include "plndaten/bearbeiten/fachangebot.h"
 #include "plndaten/operationen/automatiklauf.h"
 #include "plndaten/operationen/umverteilung.h"
 #include "plndaten/operationen/verschieben.h"
@@ -439,21 +445,35 @@ void CPlanoraView::fixierteSchienen() {
 }
 
 // --- Windows of the editing dialogs and of printing ---------------------------------------
-// These open the windows of the course and student editing and of printing; until those are
-// part of the program they show nothing. What the board does around them is done here.
+// The editing windows change the plan in place; afterwards both panes show it as it now is.
 
-void CPlanoraView::kollegiatenAnzeigen() {}
+void CPlanoraView::kollegiatenAnzeigen() {
+    CKollegiatenAuswahl::zeige(this, daten(), m_tafel->dimension());
+    schienenUndKurse();
+    emit zustandGeaendert();
+}
 
 char CPlanoraView::fachangebotJahrgang() {
     const CPLN_Daten::Anzeige& anzeige = daten().anzeige;
     return !anzeige.k12Zeigen && anzeige.k13Zeigen ? '3' : '2';
 }
 
-void CPlanoraView::fachangebot(bool /*nurOhneKurse*/) {}
+void CPlanoraView::fachangebot(bool nurOhneKurse) {
+    CFachangebotDialog::zeige(this, daten(), nurOhneKurse ? CFachangebot::FaecherOhneKurse : CFachangebot::AlleFaecher,
+                              fachangebotJahrgang());
+    schienenUndKurse();
+}
 
-void CPlanoraView::kurseAnzeigen() { m_tafel->kurse().aktualisiere(); }
+void CPlanoraView::kurseAnzeigen() {
+    CKurslisteDialog::zeige(this, daten());
+    schienenUndKurse();
+}
 
-void CPlanoraView::kursTeilnehmer(CPLN_O_Kurs& /*kurs*/) {}
+void CPlanoraView::kursTeilnehmer(CPLN_O_Kurs& kurs) {
+    CKursMitKollegiaten::zeigeBisEnde(this, daten(), kurs, m_tafel->dimension());
+    schienenUndKurse();
+    emit zustandGeaendert();
+}
 
 void CPlanoraView::drucken() { planoradruck::drucken(this, daten()); }
 

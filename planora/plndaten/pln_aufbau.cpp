@@ -115,7 +115,7 @@ CPLN_O_Belegung& CPLN_Aufbau::belegung(CPLN_O_Kollegiat& kollegiat, CPLN_O_Fach&
     belegung->fach = &fach;
     belegung->faId = fach.fachId;
     belegung->art = art;
-    belegung->aktiv = !((kollegiat.k12 && art == "B") || (!kollegiat.k12 && art == "A"));
+    belegung->aktiv = CPLN_O_Belegung::zaehltImJahrgang(art, kollegiat.k12);
     belegung->bgId = nullGefuellt(2000 + m_naechsteId++, 6);
     belegung->fix = "N";
     (kollegiat.k12 ? belegung->kurs12 : belegung->kurs13) = kurs;

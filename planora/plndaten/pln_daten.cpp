@@ -246,10 +246,17 @@ bool CPLN_Daten::schienenKurzNameExistiert(std::string_view kurzName) {
     return false;
 }
 
-bool CPLN_Daten::kursNameFrei(std::string_view name) {
-    const std::string gesucht = ohneLeerzeichen(name).substr(0, 6);
+std::string CPLN_Daten::kursNameGekuerzt(std::string_view name) { return ohneLeerzeichen(name).substr(0, 6); }
+
+bool CPLN_Daten::pruefeKursName(std::string& name, const CPLN_O_Kurs* ausser) {
+    name = kursNameGekuerzt(name);
+    return kursNameFrei(name, ausser);
+}
+
+bool CPLN_Daten::kursNameFrei(std::string_view name, const CPLN_O_Kurs* ausser) {
+    const std::string gesucht = kursNameGekuerzt(name);
     for (const CPLN_O_Kurs* kurs : m_kurse->saetze<CPLN_O_Kurs>()) {
-        if (ohneEndLeer(kurs->bez) == gesucht) {
+        if (kurs != ausser && ohneEndLeer(kurs->bez) == gesucht) {
             return false;
         }
     }

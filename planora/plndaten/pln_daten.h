@@ -158,7 +158,13 @@ public:
     CPLN_O_Schiene* schieneVonId(std::string_view id);
     CPLN_O_Lehrer* lehrerVonId(std::string_view id);
     bool schienenKurzNameExistiert(std::string_view kurzName);
-    bool kursNameFrei(std::string_view name);
+    // The name is trimmed on both sides and cut to six characters before the comparison; the
+    // course `ausser` (the one being renamed) does not count.
+    bool kursNameFrei(std::string_view name, const CPLN_O_Kurs* ausser = nullptr);
+    // The check of a new course name: trims and cuts the name in place, then answers whether
+    // it is free.
+    bool pruefeKursName(std::string& name, const CPLN_O_Kurs* ausser = nullptr);
+    static std::string kursNameGekuerzt(std::string_view name);
     bool kollegiatNameFrei(std::string_view famName, std::string_view rufName, bool k12);
 
     // --- Counts and statistics -----------------------------------------------------------

@@ -89,23 +89,8 @@ void CPLN_Daten::testeKollegiatenAufKollisionen() {
 
 int CPLN_Daten::zaehleKollegiatenMitKollision() {
     int anzahl = 0;
-    CPLN_SchienenBelegung belegt;
-    CPLN_SchienenBelegung kursSchienen;
     for (const CPLN_O_Kollegiat* kollegiat : kollegiaten().saetze<CPLN_O_Kollegiat>()) {
-        belegt.leeren();
-        bool kollision = false;
-        for (const CPLN_O_Belegung* belegung : kollegiat->belegungen()) {
-            const CPLN_O_Kurs* kurs = belegung->aktiv ? belegung->aktuellerKurs() : nullptr;
-            if (kurs == nullptr) {
-                continue;
-            }
-            kursSchienen.leeren();
-            kurs->schienen(kursSchienen);
-            for (int i = 0; i < kursSchienen.anzahl(); ++i) {
-                kollision = !belegt.fuegeEindeutigHinzu(kursSchienen.schiene(i)) || kollision;
-            }
-        }
-        anzahl += kollision ? 1 : 0;
+        anzahl += kollegiat->hatKollision() ? 1 : 0;
     }
     return anzahl;
 }

@@ -11,6 +11,10 @@ std::string CPLN_O_Belegung::spaltenText(int spalte) const {
     return kollegiat == nullptr ? std::string() : kollegiat->spaltenText(spalte);
 }
 
+bool CPLN_O_Belegung::zaehltImJahrgang(std::string_view art, bool k12) {
+    return !((k12 && art == "B") || (!k12 && art == "A"));
+}
+
 Niveau CPLN_O_Belegung::niveau() const { return niveauVonBelegungsArt(art); }
 
 CPLN_O_Kurs* CPLN_O_Belegung::aktuellerKurs() const {

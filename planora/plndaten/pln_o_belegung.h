@@ -39,6 +39,9 @@ public:
     std::string spaltenText(int spalte) const override;
 
     Niveau niveau() const;
+    // Whether an enrolment of the kind counts in the student's year group: kind "B" (second
+    // year only) does not for a K12 student, kind "A" (first year only) not for a K13 student.
+    static bool zaehltImJahrgang(std::string_view art, bool k12);
     CPLN_O_Kurs* aktuellerKurs() const;
     // Keeps course link, the courses' participant counters and participant lists in step.
     void setzeAktuellenKurs(CPLN_O_Kurs* kurs);

@@ -38,6 +38,19 @@ CPLN_O_Kurs* CPLN_O_Fach::kurs(Niveau niveau, int platz) const {
     return von(niveau).kurse[static_cast<size_t>(platz)];
 }
 
+bool CPLN_O_Fach::entferneKurs(const CPLN_O_Kurs* kurs) {
+    for (JeNiveau* werte : {&m_lk, &m_gk}) {
+        auto& plaetze = werte->kurse;
+        auto gefunden = std::find(plaetze.begin(), plaetze.end(), kurs);
+        if (kurs != nullptr && gefunden != plaetze.end()) {
+            std::move(gefunden + 1, plaetze.end(), gefunden);
+            plaetze.back() = nullptr;
+            return true;
+        }
+    }
+    return false;
+}
+
 int CPLN_O_Fach::belegtePlaetze(Niveau niveau) const {
     int anzahl = 0;
     for (const CPLN_O_Kurs* platz : von(niveau).kurse) {
@@ -95,6 +108,24 @@ void CPLN_O_Fach::setzeEingefroren(Niveau niveau, bool eingefroren) {
 }
 
 bool CPLN_O_Fach::kannLkSein() const { return !beleg.empty() && beleg[0] == 'L'; }
+
+bool CPLN_O_Fach::belegungsArtMoeglich(char art) const {
+    static constexpr std::string_view kArten = "LSCX AB";
+    const size_t position = kArten.find(art);
+    if (art == ' ' || position == std::string_view::npos) {
+        return false;
+    }
+    return position < beleg.size() && beleg[position] != ' ';
+}
+
+bool CPLN_O_Fach::kannGkSein() const {
+    for (char art : std::string_view("SCXAB")) {
+        if (belegungsArtMoeglich(art)) {
+            return true;
+        }
+    }
+    return false;
+}
 
 bool CPLN_O_Fach::angebotenInJahrgang(char jahrgang) const {
     // Positions counted from 1. An absent character is no blank, so a pattern that ends

@@ -42,6 +42,9 @@ public:
     // is neither advanced nor basic.
     bool fuegeKursHinzu(CPLN_O_Kurs* kurs);
     CPLN_O_Kurs* kurs(Niveau niveau, int platz) const;
+    // Takes the course out of its slot; the slots after it move up so that the filled slots
+    // stay at the front. False when the course was in no slot.
+    bool entferneKurs(const CPLN_O_Kurs* kurs);
     int belegtePlaetze(Niveau niveau) const;
     // " - Kurse:" and the names of the courses of that level, or empty without courses.
     std::string kursListenText(Niveau niveau) const;
@@ -68,6 +71,12 @@ public:
     void setzeEingefroren(Niveau niveau, bool eingefroren);
 
     bool kannLkSein() const;
+    // Whether the offering pattern allows the enrolment kind ("L", "S", "C", "X", "A", "B" at
+    // positions 1, 2, 3, 4, 6, 7): the character there is not a blank. The column is eight
+    // characters wide, so a pattern stored shorter counts as padded with blanks.
+    bool belegungsArtMoeglich(char art) const;
+    // A GK course fits the subject when one of the GK kinds is possible.
+    bool kannGkSein() const;
     // Year group "2" is the first year of the course phase, any other the second.
     bool angebotenInJahrgang(char jahrgang) const;
 

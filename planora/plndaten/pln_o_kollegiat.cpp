@@ -1,12 +1,21 @@
 #include "pln_o_kollegiat.h"
 
+#include <algorithm>
+
 #include "pln_o_belegung.h"
 #include "pln_o_kurs.h"
+#include "pln_schienenbelegung.h"
 #include "tools/utility.h"
 
 CPLN_O_Kollegiat::CPLN_O_Kollegiat() : CPLN_Objekt(kTyp) { m_belegungen.macheKopf(false); }
 
 std::string CPLN_O_Kollegiat::name() const { return ohneEndLeer(famName) + " " + ohneEndLeer(rufName); }
+
+std::string CPLN_O_Kollegiat::klasseUndName() const {
+    std::string klasse = ohneEndLeer(parllKl);
+    klasse.resize(std::max<size_t>(klasse.size(), 2), ' ');
+    return klasse + " " + name();
+}
 
 std::string CPLN_O_Kollegiat::spaltenText(int spalte) const {
     switch (spalte) {
@@ -89,6 +98,24 @@ std::string CPLN_O_Kollegiat::kurseInSchiene(const CPLN_O_Schiene* schiene) cons
         }
     }
     return text.empty() ? " - " : text;
+}
+
+bool CPLN_O_Kollegiat::hatKollision() const {
+    CPLN_SchienenBelegung belegt;
+    CPLN_SchienenBelegung kursSchienen;
+    bool kollision = false;
+    for (const CPLN_O_Belegung* belegung : belegungen()) {
+        const CPLN_O_Kurs* kurs = belegung->aktiv ? belegung->aktuellerKurs() : nullptr;
+        if (kurs == nullptr) {
+            continue;
+        }
+        kursSchienen.leeren();
+        kurs->schienen(kursSchienen);
+        for (int i = 0; i < kursSchienen.anzahl(); ++i) {
+            kollision = !belegt.fuegeEindeutigHinzu(kursSchienen.schiene(i)) || kollision;
+        }
+    }
+    return kollision;
 }
 
 void CPLN_O_Kollegiat::sichereKurse() {

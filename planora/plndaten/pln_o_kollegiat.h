@@ -36,6 +36,8 @@ public:
     // 0: name; 1: class mark (two blanks when empty) and name; 2: "2"/"3" and name.
     std::string spaltenText(int spalte) const override;
     std::string name() const;
+    // The class mark padded to two characters, a blank and the name: how lists show a student.
+    std::string klasseUndName() const;
 
     void fuegeBelegungHinzu(CPLN_O_Belegung* belegung);
     CPLN_Zeiger& belegungsListe() { return m_belegungen; }
@@ -54,6 +56,10 @@ public:
     std::string kursDerAktivenBelegung(int n) const;
     // Names of the current courses placed in the rail, joined by "#"; " - " for none.
     std::string kurseInSchiene(const CPLN_O_Schiene* schiene) const;
+
+    // Whether two of the current courses of the active enrolments share a rail (or one course
+    // names a rail twice).
+    bool hatKollision() const;
 
     // Chained operations over the active enrolments.
     void sichereKurse();

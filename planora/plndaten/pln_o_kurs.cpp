@@ -1,5 +1,7 @@
 #include "pln_o_kurs.h"
 
+#include <algorithm>
+
 #include "oberflaeche.h"
 #include "pln_o_belegung.h"
 #include "pln_o_fach.h"
@@ -300,6 +302,21 @@ std::string CPLN_O_Kurs::fachIdText(int halbjahr) const {
 std::string CPLN_O_Kurs::lehrerIdText() const { return lehrer == nullptr ? "" : lehrer->lehrerId; }
 
 std::string CPLN_O_Kurs::lehrerText() const { return lehrer == nullptr ? "" : lehrer->anzeigeText(); }
+
+void CPLN_O_Kurs::setzeGrenzen(int minimum, int optimum, int maximum) {
+    auto kurzeZahl = [](int wert) { return std::clamp(wert, -32768, 32767); };
+    opt = kurzeZahl(optimum);
+    min = std::min(kurzeZahl(minimum), opt);
+    max = std::max(kurzeZahl(maximum), opt);
+}
+
+void CPLN_O_Kurs::faerbeSchienenFenster(bool hervorgehoben) const {
+    for (const Platzierung& platz : m_platzierungen) {
+        if (platz.schiene != nullptr) {
+            platz.schiene->faerbeFenster(hervorgehoben);
+        }
+    }
+}
 
 void CPLN_O_Kurs::setzeAktuellesJahr(bool aktuell) {
     m_aktuellesJahr = aktuell;

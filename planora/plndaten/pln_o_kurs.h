@@ -95,6 +95,9 @@ public:
     void teilnehmerHinzu() { ++m_teilnehmer; }
     void teilnehmerWeg() { --m_teilnehmer; }
     bool innerhalbGrenzen() const;
+    // Optimum as given; minimum at most and maximum at least the optimum. The three are kept in
+    // the 16-bit range the Block database stores.
+    void setzeGrenzen(int minimum, int optimum, int maximum);
     bool innerhalbErlaubterGroesse(int abweichungsFaktor) const;
     bool hatFixierteBelegung() const;
 
@@ -113,6 +116,10 @@ public:
     void setzeZelle(CKursZelle* zelle) { m_zelle = zelle; }
     CKursZelle* zelle() const { return m_zelle; }
     void aktualisiereZelle();
+
+    // Colours the windows of every rail the course is placed in (the student window's rails
+    // strip shows which rails a course would take).
+    void faerbeSchienenFenster(bool hervorgehoben) const;
 
     // The node through which a shown proposal links a display placement into a rail.
     CPLN_Zeiger& anzeigeKnoten() { return m_anzeigeKnoten; }

@@ -225,7 +225,7 @@ void CBLOCK_Lesen::leseBelegung(Datensatzgruppe& saetze) {
     belegung->fach = m_daten.fachVonId(belegung->faId);
     belegung->art = saetze.text("BG_ART").substr(0, 1);
     const bool k12 = belegung->kollegiat != nullptr && belegung->kollegiat->k12;
-    belegung->aktiv = !((k12 && belegung->art == "B") || (!k12 && belegung->art == "A"));
+    belegung->aktiv = CPLN_O_Belegung::zaehltImJahrgang(belegung->art, k12);
     belegung->bgId = saetze.text("BG_VFP_ID");
     belegung->setzeFixAusText(saetze.text("BG_FIX"));
     m_daten.belegungen().anhaengen(belegung);

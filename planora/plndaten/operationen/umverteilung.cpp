@@ -164,28 +164,34 @@ bool CPLN_Umverteilung::kursWechselMoeglich(CPLN_O_Kollegiat& kollegiat, CPLN_O_
     if (neu == alt) {
         return true;
     }
-    CPLN_O_Belegung* belegung = nullptr;
-    for (CPLN_O_Belegung* kandidat : kollegiat.belegungen()) {
-        if (kandidat->aktiv && kandidat->aktuellerKurs() == alt) {
-            belegung = kandidat;
-            break;
+    for (CPLN_O_Belegung* belegung : kollegiat.belegungen()) {
+        if (belegung->aktiv && belegung->aktuellerKurs() == alt) {
+            return kursWechselMoeglich(*belegung, neu);
         }
     }
-    if (belegung == nullptr) {
+    return false;
+}
+
+bool CPLN_Umverteilung::kursWechselMoeglich(CPLN_O_Belegung& belegung, CPLN_O_Kurs* neu) {
+    if (neu == belegung.aktuellerKurs()) {
+        return true;
+    }
+    if (!belegung.aktiv || belegung.kollegiat == nullptr) {
         return false;
     }
+    CPLN_O_Kollegiat& kollegiat = *belegung.kollegiat;
     m_daten.zaehleAlleTeilnehmer();
     m_daten.zaehlePlatzierungen();
     m_daten.zaehlePlatzierungen();
     m_daten.setzeEingefroren(neu);
     kollegiat.sichereKurse();
-    belegung->setzeAktuellenKurs(neu);
-    const bool warFixiert = belegung->istFixiert();
-    belegung->fix = "F";
+    belegung.setzeAktuellenKurs(neu);
+    const bool warFixiert = belegung.istFixiert();
+    belegung.fix = "F";
     m_daten.abbruch = 0;
     const int wert = sucheKollegiat(kollegiat);
     kollegiat.stelleKurseWiederHer();
-    belegung->fix = warFixiert ? "F" : "N";
+    belegung.fix = warFixiert ? "F" : "N";
     return wert != -1;
 }
 
@@ -202,6 +208,9 @@ CPLN_O_Kurs* CPLN_Umverteilung::besteAlternative(CPLN_O_Belegung& belegung) {
     m_daten.zaehlePlatzierungen();
     m_daten.zaehlePlatzierungen();
     m_daten.setzeEingefroren(nullptr);
+    // Frozen, the subject would keep the enrolment's present course (none after a change of
+    // subject or level), and no alternative could ever be found outside swap mode "all".
+    belegung.fach->setzeEingefroren(niveau, false);
     kollegiat.sichereKurse();
     const bool warFixiert = belegung.istFixiert();
     belegung.fix = "N";

@@ -35,8 +35,12 @@ public:
     // Whether the student may change from course `alt` to `neu` and still find a collision-free
     // choice. Changes nothing.
     bool kursWechselMoeglich(CPLN_O_Kollegiat& kollegiat, CPLN_O_Kurs* neu, CPLN_O_Kurs* alt);
+    // The same for one active enrolment of the student (an enrolment without a course is named
+    // unambiguously this way).
+    bool kursWechselMoeglich(CPLN_O_Belegung& belegung, CPLN_O_Kurs* neu);
     // The course the search would choose for the enrolment if it were free, none when there is
-    // no collision-free choice. Changes nothing.
+    // no collision-free choice. Changes nothing. The enrolment's own subject is free at its level
+    // whatever the swap mode says: it is the one being changed.
     CPLN_O_Kurs* besteAlternative(CPLN_O_Belegung& belegung);
 
 private:

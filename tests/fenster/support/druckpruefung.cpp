@@ -48,7 +48,9 @@ void beiModalemFenster(const char* klasse, std::function<void(QWidget*)> handeln
     auto* uhr = new QTimer;
     auto versuche = std::make_shared<int>(0);
     QObject::connect(uhr, &QTimer::timeout, uhr, [uhr, klasse, handeln, versuche] {
-        QWidget* fenster = QApplication::activeModalWidget();
+        // A popup menu opened by exec() counts too (the context menus).
+        QWidget* fenster = QApplication::activePopupWidget() != nullptr ? QApplication::activePopupWidget()
+                                                                        : QApplication::activeModalWidget();
         if (fenster != nullptr && fenster->inherits(klasse)) {
             uhr->stop();
             uhr->deleteLater();

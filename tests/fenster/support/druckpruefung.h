@@ -17,6 +17,6 @@ QString zeileMit(const QString& seite, const QString& anfang);
 // The words of a line (pdftotext separates columns by blanks).
 QStringList woerter(const QString& zeile);
 
-// Waits (with the event loop running) for the next modal window of class `klasse` and hands it
-// to `handeln`. To be set up before the call that opens the window.
+// Waits (with the event loop running) for the next modal window (or popup menu) of class
+// `klasse` and hands it to `handeln`. To be set up before the call that opens the window.
 void beiModalemFenster(const char* klasse, std::function<void(QWidget*)> handeln);
