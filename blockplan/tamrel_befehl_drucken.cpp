@@ -76,7 +76,7 @@ void registriereSchienen(CLI::App& app, int& ergebnis) {
     befehl->add_flag("--force", ueberschreiben, "Eine vorhandene Datei ersetzen");
     befehl->callback([&ergebnis] {
         pruefeZielFrei(ziel, ueberschreiben);
-        const CTamrelZustand zustand = tamrelZustandVon(datei);
+        const CTamrelZustand zustand = tamrelZustandVon(std::filesystem::u8path(datei));
         ergebnis = schreibePdf(datei, ziel, [&] { return SchienenUebersicht(zustand, StandText(std::time(nullptr))); });
     });
 }
@@ -100,7 +100,7 @@ void registriereListen(CLI::App& app, int& ergebnis) {
     befehl->add_flag("--force", ueberschreiben, "Eine vorhandene Datei ersetzen");
     befehl->callback([&ergebnis] {
         pruefeZielFrei(ziel, ueberschreiben);
-        const CTamrelZustand zustand = tamrelZustandVon(datei);
+        const CTamrelZustand zustand = tamrelZustandVon(std::filesystem::u8path(datei));
         std::vector<CBlockEintrag> gewaehlt;
         try {
             const std::vector<std::string> jahrgaenge = blockkurslisten::Kollegiatenjahrgaenge(zustand);

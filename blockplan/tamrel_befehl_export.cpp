@@ -23,26 +23,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Schuljahr {
-    std::string text;
-    std::string id;
-};
-
-// The school year of the Block database, as the preparation program reads it at start-up.
-Schuljahr schuljahrVon(const fs::path& datei) {
-    pruefeEingabeDatei(datei);
-    try {
-        const std::string problem = TestBBOkDatei(datei);
-        if (!problem.empty()) {
-            throw Eingabefehler(konsole::pfad(datei) + ": " + konsole::ausKern(problem));
-        }
-        const std::vector<std::string> liste = SchuljahrListeDatei(datei);
-        return {linkerTeil(liste.front(), 9), rechterTeil(liste.front(), 6)};
-    } catch (const blockdb::DbFehler& dbFehler) {
-        throw Systemfehler(konsole::mitPfad(dbFehler.beschreibung(), datei));
-    }
-}
-
 // The folder given with --to, else the folder of the administration database container that
 // MERAT.INI names.
 fs::path zielOrdner(const std::string* zuUtf8, const std::string& meratIniUtf8) {
@@ -106,9 +86,9 @@ void registriereExport(CLI::App& app, int& ergebnis) {
     befehl->add_option("--merat-ini", meratIni, "MERAT.INI der Schulverwaltung (Vorgabe: " +
                                                     konsole::ausKern(standardMeratIni()) + ")");
     befehl->callback([&ergebnis, zuOption] {
-        const Schuljahr schuljahr = schuljahrVon(datei);
+        const CTamrelZustand schuljahr = tamrelZustandVon(datei);
         const fs::path ordner = zielOrdner(zuOption->count() > 0 ? &zu : nullptr, meratIni);
-        const CMeratExport merat(datei, schuljahr.text, schuljahr.id);
+        const CMeratExport merat(datei, schuljahr.schuljahrText, schuljahr.schuljahrId);
         TamrelKonsolenDialoge dialoge{false, true};
         try {
             const std::vector<std::string> kursphasen = merat.kursphasen();
@@ -124,7 +104,7 @@ void registriereExport(CLI::App& app, int& ergebnis) {
             }
             const MeratAnzahlen anzahlen = merat.exportiereInOrdner(kernText(kursphase), ordner, dialoge);
             konsole::zeile(fmt::format("Kursphase {} des Schuljahres {} exportiert nach {}", kursphase,
-                                       konsole::ausKern(schuljahr.text), konsole::pfad(ordner)));
+                                       konsole::ausKern(schuljahr.schuljahrText), konsole::pfad(ordner)));
             konsole::zeile(fmt::format("MERAT.KO: {} Kollegiaten, MERAT.GK: {} Grundkursbelegungen, "
                                        "MERAT.BL: {} Blöcke, MERAT.CK: {} Kurse in Blöcken",
                                        anzahlen.kollegiaten, anzahlen.grundkurse, anzahlen.bloecke,

@@ -41,8 +41,7 @@ void TamrelKonsolenDialoge::statusZeile(std::string_view text) {
     }
 }
 
-CTamrelZustand tamrelZustandVon(const std::string& dateiUtf8) {
-    const std::filesystem::path datei = std::filesystem::u8path(dateiUtf8);
+CTamrelZustand tamrelZustandVon(const std::filesystem::path& datei) {
     pruefeEingabeDatei(datei);
     CTamrelZustand zustand;
     zustand.datenOrdner.clear();

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
-
 #include <utility>
 
 #include "tamrel/glkub.h"
@@ -37,4 +37,4 @@ private:
 // The preparation program's state for a Block database given on the command line, as it is
 // after start-up: data folder and file, school year text and id (TestBBOk, LiesSchj). A missing
 // file or one that is no Block database with a school year is bad input (Eingabefehler).
-CTamrelZustand tamrelZustandVon(const std::string& dateiUtf8);
+CTamrelZustand tamrelZustandVon(const std::filesystem::path& datei);

@@ -2,9 +2,11 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "blockdb/zeichensatz.h"
 #include "fenster/kernpfad.h"
 #include "mainfrm.h"
 #include "planoraview.h"
@@ -13,13 +15,6 @@
 #include "tools/inidatei/inizugriff.h"
 
 namespace {
-
-// The settings option as the start-up object reads it: "/i" or "/I" directly followed by the
-// path. An existing file of that name is a file to open, not the option.
-bool istIniOption(const QString& argument) {
-    return argument.size() >= 2 && argument[0] == u'/' && (argument[1] == u'i' || argument[1] == u'I') &&
-           !QFileInfo::exists(argument);
-}
 
 // The print switches: print the file and end.
 bool istDruckOption(const QString& argument) {
@@ -34,7 +29,11 @@ CPlanoraApp::CPlanoraApp(const QStringList& argumente) : m_argumente(argumente) 
     for (qsizetype nummer = 1; nummer < argumente.size(); ++nummer) {
         kern.push_back(inKernPfad(argumente[nummer]));
     }
-    m_einstellungen = std::make_unique<CINIStartDatei>(kern);
+    // The settings file beside the program's real file (not where a link or PATH found it).
+    const QString programm = QCoreApplication::applicationFilePath();
+    m_einstellungen = std::make_unique<CINIStartDatei>(
+        programm.isEmpty() ? std::filesystem::path() : zeichensatz::dateiPfad(inKernPfad(programm)), kern);
+    m_dateiArgumente = CINIStartDatei::andereArgumente(kern);
     setzeIniStart(m_einstellungen.get());
 }
 
@@ -44,10 +43,10 @@ CPlanoraApp::~CPlanoraApp() {
 }
 
 QString CPlanoraApp::dateiAufKommandozeile() const {
-    for (qsizetype nummer = 1; nummer < m_argumente.size(); ++nummer) {
-        const QString& argument = m_argumente[nummer];
-        if (!istIniOption(argument) && !istDruckOption(argument)) {
-            return argument;
+    for (const std::string& argument : m_dateiArgumente) {
+        const QString text = ausKernPfad(argument);
+        if (!istDruckOption(text)) {
+            return text;
         }
     }
     return {};

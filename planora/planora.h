@@ -2,6 +2,8 @@
 
 #include <QStringList>
 #include <memory>
+#include <string>
+#include <vector>
 
 class CINIStartDatei;
 class CMainFrame;
@@ -29,5 +31,6 @@ public:
 private:
     QStringList m_argumente;
     std::unique_ptr<CINIStartDatei> m_einstellungen;
+    std::vector<std::string> m_dateiArgumente;  // the arguments that are no settings option
     std::unique_ptr<CMainFrame> m_hauptfenster;
 };

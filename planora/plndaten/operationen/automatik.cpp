@@ -61,6 +61,12 @@ bool CPLN_Automatik::starte() {
     m_anhalten = 0;
     m_unterbrochen = false;
     m_uebernahmeGelungen = false;
+    // Cleared before either thread starts: a quick search may store its first proposal before
+    // the notifier runs, and that notice must not be lost.
+    {
+        std::lock_guard<std::mutex> sperre(m_daten.global().neuesErgebnisSperre());
+        m_daten.neuesErgebnis = 0;
+    }
     m_daten.notifierLaeuft = 1;
     m_notifier = std::thread([this] { notifierLauf(); });
     m_suche = std::thread([this] { suchLauf(); });
@@ -69,10 +75,6 @@ bool CPLN_Automatik::starte() {
 
 void CPLN_Automatik::notifierLauf() {
     CGlobal& global = m_daten.global();
-    {
-        std::lock_guard<std::mutex> sperre(global.neuesErgebnisSperre());
-        m_daten.neuesErgebnis = 0;
-    }
     bool endeGemeldet = false;
     auto naechsterTakt = std::chrono::steady_clock::now();
     std::unique_lock<std::mutex> warten(m_weckSperre);

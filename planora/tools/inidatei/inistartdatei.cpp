@@ -50,6 +50,31 @@ std::optional<std::string> CINIStartDatei::iniOption(const std::vector<std::stri
     return std::nullopt;
 }
 
+std::vector<std::string> CINIStartDatei::andereArgumente(const std::vector<std::string>& argumente,
+                                                        bool windowsForm) {
+    std::vector<std::string> andere;
+    bool nachTrenner = false;
+    for (size_t i = 1; i < argumente.size(); ++i) {
+        const std::string_view argument = argumente[i];
+        if (nachTrenner) {
+            andere.emplace_back(argument);
+        } else if (windowsForm ? istWindowsOption(argument) : argument.starts_with("--ini=")) {
+            continue;
+        } else if (!windowsForm && (argument == "-i" || argument == "--ini")) {
+            ++i;  // its value
+        } else if (!windowsForm && argument == "--") {
+            nachTrenner = true;
+        } else {
+            andere.emplace_back(argument);
+        }
+    }
+    return andere;
+}
+
+std::vector<std::string> CINIStartDatei::andereArgumente(const std::vector<std::string>& argumente) {
+    return andereArgumente(argumente, kWindowsForm);
+}
+
 CINIStartDatei::CINIStartDatei(const std::vector<std::string>& argumente) {
     if (!argumente.empty()) {
         const std::string programmPfad = ohneAnfuehrungszeichen(argumente.front());

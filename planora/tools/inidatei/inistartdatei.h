@@ -47,6 +47,10 @@ public:
     // option counts), in the Windows form ("/i") or in the form of other systems; none
     // without such an option.
     static std::optional<std::string> iniOption(const std::vector<std::string>& argumente, bool windowsForm);
+    // The arguments after the first that are not the settings option (nor its value), in
+    // order: what a program may take as files to open.
+    static std::vector<std::string> andereArgumente(const std::vector<std::string>& argumente, bool windowsForm);
+    static std::vector<std::string> andereArgumente(const std::vector<std::string>& argumente);
 
 private:
     CINIDatei m_iniDatei;

@@ -103,7 +103,7 @@ private slots:
         Antworten antworten;
         antworten.gibDatei(QString());
         {
-            CPlanoraApp app({QStringLiteral("planora"), QStringLiteral("/iEINSTELLUNG.INI")});
+            CPlanoraApp app({QStringLiteral("planora"), QStringLiteral("--ini"), QStringLiteral("EINSTELLUNG.INI")});
             QVERIFY(!app.starte(false));
             QCOMPARE(static_cast<int>(antworten.dateiFragen().size()), 1);
             QCOMPARE(app.einstellungen().iniPfad(), std::string("EINSTELLUNG.INI"));

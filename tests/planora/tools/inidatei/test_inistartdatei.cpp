@@ -131,6 +131,27 @@ INSTANTIATE_TEST_SUITE_P(
         OptionsFall{"Programm selbst zaehlt nicht", {"-i", "p.ini"}, false, std::nullopt}),
     FallName());
 
+// What is left for the program once the settings option is taken out: the files to open.
+TEST(INIStartDatei, AndereArgumenteOhneEinstellungsoption) {
+    struct Fall {
+        std::vector<std::string> argumente;
+        bool windowsForm;
+        std::vector<std::string> andere;
+    };
+    const std::vector<Fall> faelle{
+        {{"P.EXE", "D:\\plan.mdb", "/iD:\\mein.ini"}, true, {"D:\\plan.mdb"}},
+        {{"P.EXE", "/IX.INI", "/p", "plan.mdb"}, true, {"/p", "plan.mdb"}},
+        {{"planora", "/import/plan.mdb"}, false, {"/import/plan.mdb"}},
+        {{"planora", "-i", "/etc/p.ini", "plan.mdb"}, false, {"plan.mdb"}},
+        {{"planora", "--ini=p.ini", "plan.mdb"}, false, {"plan.mdb"}},
+        {{"planora", "--", "-i", "p.ini"}, false, {"-i", "p.ini"}},
+        {{"planora", "-i"}, false, {}},
+    };
+    for (const Fall& fall : faelle) {
+        EXPECT_EQ(CINIStartDatei::andereArgumente(fall.argumente, fall.windowsForm), fall.andere) << fall.argumente[1];
+    }
+}
+
 TEST(INIStartDatei, OrdnerDesProgrammsNichtDesAufrufs) {
     // A program called by its bare name (found through PATH) knows its file from the system;
     // the folder may hold letters that Windows-1252 does not have.
