@@ -310,11 +310,6 @@ void CMDIKundB::blockKursListen() {
     fenster.exec();
 }
 
-void CMDIKundB::nochNichtVerfuegbar(const QString& was) {
-    rueckfrage::hinweis(this, QStringLiteral("%1 ist in dieser Ausgabe von Tamrel noch nicht enthalten.").arg(was),
-                        grundTitel());
-}
-
 void CMDIKundB::hilfe() { CTamrelHilfe::zeige(this); }
 
 void CMDIKundB::info() {

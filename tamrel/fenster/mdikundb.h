@@ -97,7 +97,6 @@ protected:
 
 private:
     void baueMenues();
-    void nochNichtVerfuegbar(const QString& was);
 
     CTamrelZustand& m_zustand;
     QLabel* m_statusZeile;
