@@ -256,6 +256,9 @@ private slots:
     }
     void waehrendDerAutomatikGesperrt() {
         QFETCH(int, fenster);
+        // Earlier cases rename and change some courses of the shared demo; this one is untouched.
+        CPLN_O_Kurs* kurs = m_demo->kurs("2d1");
+        QVERIFY(kurs != nullptr);
         Antworten antworten;
         // A window that opened anyway is closed again (and noticed) instead of waiting forever.
         bool geoeffnet = false;
@@ -281,7 +284,7 @@ private slots:
                 CKurslisteDialog::zeige(nullptr, m_demo->daten);
                 break;
             default:
-                CKursMitKollegiaten::zeigeBisEnde(nullptr, m_demo->daten, *m_demo->kurs("2e1"), dimension);
+                CKursMitKollegiaten::zeigeBisEnde(nullptr, m_demo->daten, *kurs, dimension);
         }
         m_demo->daten.autoPhase = kLeerlauf;
         QCOMPARE(antworten.texte().size(), 1);
