@@ -59,7 +59,7 @@ std::unique_ptr<Plan> bauePlan(int groesse) {
     } else if (groesse == kEinfuehrung) {
         erzeugeDemoEinfuehrungsphase(plan->daten, 1);
     } else {
-        erzeugeDemoSchule(plan->daten, 1, groesse);
+        erzeugeLastDemoSchule(plan->daten, 1, groesse);
     }
     return plan;
 }

@@ -23,7 +23,7 @@ namespace {
 // The main window at the size of a full-screen window, on a demo school built in memory.
 struct Tafel {
     explicit Tafel(int schueler) {
-        erzeugeDemoSchule(*fenster.global().planungsdaten(1), 1, schueler);
+        erzeugeLastDemoSchule(*fenster.global().planungsdaten(1), 1, schueler);
         fenster.resize(1600, 1000);
         fenster.show();
         fenster.ansicht().vollAktualisieren();

@@ -8,8 +8,11 @@
 #include "plndaten/pln_o_schiene.h"
 
 void erzeugeDemoSchule(CPLN_Daten& daten, std::uint32_t seed, int schuelerJeJahrgang) {
-    CDemoGenerator generator(daten, seed,
-                             std::clamp(schuelerJeJahrgang, kDemoSchuelerMin, kDemoSchuelerMax));
+    erzeugeLastDemoSchule(daten, seed, std::min(schuelerJeJahrgang, kDemoSchuelerMax));
+}
+
+void erzeugeLastDemoSchule(CPLN_Daten& daten, std::uint32_t seed, int schuelerJeJahrgang) {
+    CDemoGenerator generator(daten, seed, std::clamp(schuelerJeJahrgang, kDemoSchuelerMin, kDemoSchuelerLastMax));
     generator.erzeuge();
 }
 

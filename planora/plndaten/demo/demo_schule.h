@@ -22,6 +22,14 @@ inline constexpr int kDemoSchuelerMax = 300;
 void erzeugeDemoSchule(CPLN_Daten& daten, std::uint32_t seed,
                        int schuelerJeJahrgang = kDemoSchuelerJeJahrgang);
 
+// Bound of the sizes the benchmarks measure how the work grows with.
+inline constexpr int kDemoSchuelerLastMax = 2000;
+
+// The same school grown to up to kDemoSchuelerLastMax students per cohort, for benchmarks of
+// the planning operations and the board: above kDemoSchuelerMax its courses hold more than 30
+// students, so it is a load, not a school a planner would meet.
+void erzeugeLastDemoSchule(CPLN_Daten& daten, std::uint32_t seed, int schuelerJeJahrgang);
+
 inline constexpr int kDemoSchuelerEinfuehrungsphase = 150;
 inline constexpr int kDemoEinfuehrungsFaecher = 12;
 

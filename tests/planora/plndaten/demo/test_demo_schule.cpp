@@ -192,6 +192,13 @@ INSTANTIATE_TEST_SUITE_P(
                       GroessenFall{"mittel", 3, 60, 60}),
     FallName());
 
+// The benchmarks' load sizes are made as asked (a realistic school stops at kDemoSchuelerMax).
+TEST(DemoSchuleGroesse, LastSchuleWaechstUeberDieRealistischeGrenze) {
+    auto plan = std::make_unique<DemoPlan>();
+    erzeugeLastDemoSchule(plan->daten, 3, 400);
+    EXPECT_EQ(plan->daten.anzahlKollegiaten(kJahrgang12), 400);
+}
+
 // The largest school the generator makes still has courses a school would teach.
 TEST(DemoSchuleGroesse, GroessteSchuleHatKurseRealistischerGroesse) {
     std::unique_ptr<DemoPlan> plan = erzeuge(3, 100000);
