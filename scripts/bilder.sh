@@ -25,7 +25,7 @@ QT_QPA_PLATFORM=offscreen "$build/tests/fenster/bildschirmfotos" \
 
 shopt -s nullglob
 for pdf in "$bilder"/*.pdf; do
-  pdftoppm -png -r 70 -f 1 -l 2 "$pdf" "${pdf%.pdf}-seite"
+  pdftoppm -png -r 100 -f 1 -l 2 "$pdf" "${pdf%.pdf}_seite"
 done
 pngs=("$bilder"/*.png)
 echo "Bilder: ${#pngs[@]} PNG-Dateien in $bilder"

@@ -61,13 +61,13 @@ void bilderDialoge(BildKontext& kontext) {
 
     if (CPLN_O_Kurs* kurs = kursNamens(daten, "2M1")) {
         CKursAendern aendern(daten, *kurs);
-        kontext.speichere(aendern, QStringLiteral("dialoge-kurs-aendern"));
+        kontext.speichere(aendern, QStringLiteral("planora_kurs_aendern"));
     }
     {
         CNeuerKurs neu;
         neu.setzeTitel(QStringLiteral("Kursname schon vorhanden!"));
         neu.setzeName(QStringLiteral("2d1"));
-        kontext.speichere(neu, QStringLiteral("dialoge-neuer-kurs"));
+        kontext.speichere(neu, QStringLiteral("planora_neuer_kurs"));
     }
     {
         CFachangebotDialog angebot(daten, CFachangebot::AlleFaecher, '2');
@@ -76,22 +76,22 @@ void bilderDialoge(BildKontext& kontext) {
                 angebot.fachListe()->setCurrentRow(i);
             }
         }
-        kontext.speichere(angebot, QStringLiteral("dialoge-fachangebot"));
+        kontext.speichere(angebot, QStringLiteral("planora_fachangebot"));
         CFachangebotDialog ohneKurse(daten, CFachangebot::FaecherOhneKurse, '2');
-        kontext.speichere(ohneKurse, QStringLiteral("dialoge-fach-ohne-kurse-keine"));
+        kontext.speichere(ohneKurse, QStringLiteral("planora_fach_ohne_kurse_keine"));
     }
     {
         CKurslisteDialog liste(daten);
         liste.kursListe()->setCurrentRow(5);
-        kontext.speichere(liste, QStringLiteral("dialoge-kursliste"));
+        kontext.speichere(liste, QStringLiteral("planora_kursliste"));
     }
     {
         CKollegiatenAuswahl auswahl(daten, dimension);
-        kontext.speichere(auswahl, QStringLiteral("dialoge-kollegiatenauswahl"));
+        kontext.speichere(auswahl, QStringLiteral("planora_kollegiatenauswahl"));
         CNeuerKollegiat neu;
         neu.setzeTitel(QStringLiteral("Neuer Kollegiat"));
         neu.setzeEingabe({qttext::inKern(QStringLiteral("Özdemir")), "Elif", "b"});
-        kontext.speichere(neu, QStringLiteral("dialoge-neuer-kollegiat"));
+        kontext.speichere(neu, QStringLiteral("planora_neuer_kollegiat"));
     }
     {
         // Early in the planning: the courses of a subject not yet created.
@@ -103,7 +103,7 @@ void bilderDialoge(BildKontext& kontext) {
             }
         }
         CFachangebotDialog ohneKurse(daten, CFachangebot::FaecherOhneKurse, '2');
-        kontext.speichere(ohneKurse, QStringLiteral("dialoge-fach-ohne-kurse"));
+        kontext.speichere(ohneKurse, QStringLiteral("planora_fach_ohne_kurse"));
         daten.leeren();
         CPLN_Dokument(daten, qttext::inPfad(kontext.arbeit.path()).string()).oeffne(qttext::inPfad(datei).string());
     }
@@ -117,26 +117,26 @@ void bilderDialoge(BildKontext& kontext) {
     if (kollegiat != nullptr) {
         CKollegiatFenster fenster(daten, *kollegiat, dimension);
         fenster.resize(1400, 560);
-        kontext.speichere(fenster, QStringLiteral("dialoge-kollegiat"));
+        kontext.speichere(fenster, QStringLiteral("planora_kollegiat"));
         // Holding a course's box lights up its rails in the strip.
         CPLN_O_Belegung* erste = kollegiat->ersteAktiveBelegung();
         if (erste != nullptr && erste->aktuellerKurs() != nullptr) {
             erste->aktuellerKurs()->faerbeSchienenFenster(true);
-            kontext.speichere(fenster, QStringLiteral("dialoge-kollegiat-schienen"));
+            kontext.speichere(fenster, QStringLiteral("planora_kollegiat_schienen"));
             erste->aktuellerKurs()->faerbeSchienenFenster(false);
         }
         CBelegungAendernDialog aendern(daten, *kollegiat->belegungsListe().ersterKnoten()->satzAls<CPLN_O_Belegung>(), [] {});
-        kontext.speichere(aendern, QStringLiteral("dialoge-belegung-aendern"));
+        kontext.speichere(aendern, QStringLiteral("planora_belegung_aendern"));
         aendern.reject();
     }
     if (CPLN_O_Kurs* kurs = vollsterKurs(daten)) {
         CKursMitKollegiaten teilnehmer(daten, *kurs, dimension);
         teilnehmer.setGeometry(20, 20, 1400, 700);
-        kontext.speichere(teilnehmer, QStringLiteral("dialoge-kurs-mit-kollegiaten"));
+        kontext.speichere(teilnehmer, QStringLiteral("planora_kurs_mit_kollegiaten"));
         if (CPLN_O_Belegung* belegung = kurs->teilnehmerListe().ersterKnoten()->satzAls<CPLN_O_Belegung>()) {
             QMenu* menu = teilnehmer.erzeugeMenu(*belegung);
             menu->popup(QPoint(300, 200));
-            kontext.speichere(*menu, QStringLiteral("dialoge-kurs-mit-kollegiaten-menu"));
+            kontext.speichere(*menu, QStringLiteral("planora_kurs_mit_kollegiaten_menu"));
             menu->close();
         }
     }

@@ -46,7 +46,7 @@ void planoraDrucke(BildKontext& kontext) {
     CPLN_Daten daten(global);
     CPLN_Dokument(daten, kernPfad(kontext.arbeit.path())).oeffne(kernPfad(kontext.demoDatei));
     const CSchienenAuswahl alle{CSchienenAuswahl::Art::AlleSchienen, true};
-    const QString plan = kontext.ausgabe.filePath(QStringLiteral("druck-schienenplan.pdf"));
+    const QString plan = kontext.ausgabe.filePath(QStringLiteral("planora_druck_schienenplan.pdf"));
     pruefe(planoradruck::schreibePdf(daten, alle, plan), plan, kontext);
 
     CPLN_O_Kurs* kurs = nullptr;
@@ -58,18 +58,18 @@ void planoraDrucke(BildKontext& kontext) {
     if (kurs == nullptr) {
         throw std::runtime_error("die Demo-Schule hat keinen Kurs 2D1");
     }
-    const QString teilnehmer = kontext.ausgabe.filePath(QStringLiteral("druck-kursteilnehmer.pdf"));
+    const QString teilnehmer = kontext.ausgabe.filePath(QStringLiteral("planora_druck_kursteilnehmer.pdf"));
     daten.druck().druckeKurs(*kurs, [&] { pruefe(planoradruck::schreibePdf(daten, alle, teilnehmer), teilnehmer, kontext); });
 
     CSchienenAuswahlDialog auswahl;
-    kontext.speichere(auswahl, QStringLiteral("druck-schienenauswahl"));
+    kontext.speichere(auswahl, QStringLiteral("planora_schienenauswahl"));
 
     daten.druck().setzeAuswahl(alle);
     druckausgabe::drucker().setPageSize(QPageSize(QPageSize::A4));
     CPlanoraDruckDokument dokument(daten.druck());
     CDruckVorschau vorschau(dokument, QStringLiteral("DEMO.pdf"));
     vorschau.resize(1100, 800);
-    kontext.speichere(vorschau, QStringLiteral("druck-seitenansicht"));
+    kontext.speichere(vorschau, QStringLiteral("planora_seitenansicht"));
 }
 
 CTamrelZustand tamrelZustand(const BildKontext& kontext) {
@@ -86,12 +86,12 @@ CTamrelZustand tamrelZustand(const BildKontext& kontext) {
 void tamrelDrucke(BildKontext& kontext) {
     CTamrelZustand zustand = tamrelZustand(kontext);
     const std::string stand = StandText(std::time(nullptr));
-    const QString schienen = kontext.ausgabe.filePath(QStringLiteral("druck-tamrel-schienen.pdf"));
+    const QString schienen = kontext.ausgabe.filePath(QStringLiteral("tamrel_druck_schienen.pdf"));
     CTextDruckDokument uebersicht(SchienenUebersicht(zustand, stand));
     pruefe(druckausgabe::schreibePdf(uebersicht, schienen), schienen, kontext);
 
     const std::vector<std::string> jahrgaenge = blockkurslisten::Kollegiatenjahrgaenge(zustand);
-    const QString listen = kontext.ausgabe.filePath(QStringLiteral("druck-tamrel-blockkurslisten.pdf"));
+    const QString listen = kontext.ausgabe.filePath(QStringLiteral("tamrel_druck_blockkurslisten.pdf"));
     CTextDruckDokument liste(
         blockkurslisten::Liste(zustand, jahrgaenge.at(0), blockkurslisten::Bloecke(zustand), false, stand));
     pruefe(druckausgabe::schreibePdf(liste, listen), listen, kontext);
@@ -101,7 +101,7 @@ void tamrelDrucke(BildKontext& kontext) {
     for (int zeile = 0; zeile < 5; ++zeile) {
         bloecke->item(zeile)->setSelected(true);
     }
-    kontext.speichere(fenster, QStringLiteral("druck-blockkurslisten"));
+    kontext.speichere(fenster, QStringLiteral("tamrel_blockkurslisten"));
 }
 
 const BildEintrag planora("druck", planoraDrucke);

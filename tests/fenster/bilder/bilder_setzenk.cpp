@@ -23,11 +23,11 @@ const BildEintrag setzenkBilder("setzenk", [](BildKontext& kontext) {
     CSchienenGitter* gitter = brett.gitter();
     gitter->waehleZelle(0, gitter->geometrie().spalten() - 1);
     brett.kollisionsListe()->setCurrentRow(0);
-    kontext.speichere(brett, QStringLiteral("setzenk"));
+    kontext.speichere(brett, QStringLiteral("tamrel_setzenk"));
 
     // A course cell chosen: its students below.
     gitter->waehleZelle(1, 0);
-    kontext.speichere(brett, QStringLiteral("setzenk-kurs"));
+    kontext.speichere(brett, QStringLiteral("tamrel_setzenk_kurs"));
 });
 
 }  // namespace
