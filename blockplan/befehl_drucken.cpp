@@ -9,6 +9,7 @@
 #include "befehlshilfen.h"
 #include "dialoge/druck/planoradruck.h"
 #include "konsole.h"
+#include "pdfziel.h"
 #include "plndaten/druck/pln_druck.h"
 #include "plndaten/druck/schienenauswahl.h"
 #include "plndaten/pln_o_kurs.h"
@@ -27,9 +28,12 @@ CSchienenAuswahl::Art auswahlArt(const std::string& name) {
 }
 
 // Writes the pages and tells what came out; the exit code.
-int schreibe(CPLN_Daten& daten, const CSchienenAuswahl& auswahl, const std::string& zielUtf8) {
+int schreibe(CPLN_Daten& daten, const CSchienenAuswahl& auswahl, const std::string& zielUtf8, bool ueberschreiben) {
     int seiten = 0;
-    switch (planoradruck::schreibePdf(daten, auswahl, QString::fromStdString(zielUtf8), &seiten)) {
+    const auto ergebnis = schreibePdfErsetzend(zielUtf8, ueberschreiben, [&](const QString& pfad) {
+        return planoradruck::schreibePdf(daten, auswahl, pfad, &seiten);
+    });
+    switch (ergebnis) {
     case druckausgabe::Ergebnis::Gedruckt:
         konsole::zeile(fmt::format("{} Seite(n) nach {} geschrieben", seiten, zielUtf8));
         return 0;
@@ -65,12 +69,12 @@ void registriereDrucken(CLI::App& app, int& ergebnis) {
         const CSchienenAuswahl auswahl{auswahlArt(art), nurBelegte};
         const QtOhneBildschirm qt;
         if (kurs.empty()) {
-            ergebnis = schreibe(sitzung.daten(), auswahl, ziel);
+            ergebnis = schreibe(sitzung.daten(), auswahl, ziel, ueberschreiben);
             return;
         }
         CPLN_O_Kurs& gewaehlt = findeKurs(sitzung.daten(), kurs);
         sitzung.daten().druck().druckeKurs(gewaehlt,
-                                           [&] { ergebnis = schreibe(sitzung.daten(), auswahl, ziel); });
+                                           [&] { ergebnis = schreibe(sitzung.daten(), auswahl, ziel, ueberschreiben); });
     });
 }
 

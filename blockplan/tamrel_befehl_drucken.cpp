@@ -11,6 +11,7 @@
 #include "blockdb/datenbank.h"
 #include "fenster/druckausgabe.h"
 #include "konsole.h"
+#include "pdfziel.h"
 #include "qtohnebildschirm.h"
 #include "sitzung.h"
 #include "tamrel/druck/blockkurslisten.h"
@@ -25,7 +26,7 @@ namespace {
 
 // Reads the list (engine errors are bad input) and writes its pages; the exit code.
 template <class Liste>
-int schreibePdf(const std::string& dateiUtf8, const std::string& zielUtf8, Liste&& liste) {
+int schreibePdf(const std::string& dateiUtf8, const std::string& zielUtf8, bool ueberschreiben, Liste&& liste) {
     CDruckText text;
     try {
         text = liste();
@@ -35,8 +36,10 @@ int schreibePdf(const std::string& dateiUtf8, const std::string& zielUtf8, Liste
     const QtOhneBildschirm qt;
     CTextDruckDokument dokument(std::move(text));
     int seiten = 0;
-    if (druckausgabe::schreibePdf(dokument, QString::fromStdString(zielUtf8), &seiten) !=
-        druckausgabe::Ergebnis::Gedruckt) {
+    const auto ergebnis = schreibePdfErsetzend(zielUtf8, ueberschreiben, [&](const QString& pfad) {
+        return druckausgabe::schreibePdf(dokument, pfad, &seiten);
+    });
+    if (ergebnis != druckausgabe::Ergebnis::Gedruckt) {
         throw Eingabefehler("Die Datei " + zielUtf8 + " kann nicht geschrieben werden.");
     }
     konsole::zeile(fmt::format("{} Seite(n) nach {} geschrieben", seiten, zielUtf8));
@@ -77,7 +80,7 @@ void registriereSchienen(CLI::App& app, int& ergebnis) {
     befehl->callback([&ergebnis] {
         pruefeZielFrei(ziel, ueberschreiben);
         const CTamrelZustand zustand = tamrelZustandVon(std::filesystem::u8path(datei));
-        ergebnis = schreibePdf(datei, ziel, [&] { return SchienenUebersicht(zustand, StandText(std::time(nullptr))); });
+        ergebnis = schreibePdf(datei, ziel, ueberschreiben, [&] { return SchienenUebersicht(zustand, StandText(std::time(nullptr))); });
     });
 }
 
@@ -121,7 +124,7 @@ void registriereListen(CLI::App& app, int& ergebnis) {
         if (!abgelehnt.empty()) {
             throw Eingabefehler(konsole::ausKern(abgelehnt));
         }
-        ergebnis = schreibePdf(datei, ziel, [&] {
+        ergebnis = schreibePdf(datei, ziel, ueberschreiben, [&] {
             return blockkurslisten::Liste(zustand, kernText(kohorte), gewaehlt, quer, StandText(std::time(nullptr)));
         });
     });

@@ -20,6 +20,15 @@ enthaelt "print Lehrer" "$ordner/plan.txt" "Lehrer:"
 [ "$(seiten "$ordner/plan.pdf")" -ge 4 ] || { echo "FEHLER: Schienenplan hat nur $(seiten "$ordner/plan.pdf") Seiten"; fehler=1; }
 pruefe "print vorhanden" 2 "$blockplan" print "$ordner/DEMO.MDB" --pdf "$ordner/plan.pdf"
 enthaelt "print vorhanden" "$ordner/fehler" "--force"
+# A print that cannot be finished (here: the file size limit) leaves the old file as it was, and
+# nothing beside it.
+cp "$ordner/plan.pdf" "$ordner/alt.pdf"
+pruefe "print voll" 3 bash -c 'trap "" XFSZ; ulimit -f 8; exec "$@"' _ "$blockplan" print "$ordner/DEMO.MDB" \
+    --pdf "$ordner/plan.pdf" --force --only-occupied
+enthaelt "print voll" "$ordner/fehler" "konnte nicht vollständig geschrieben werden"
+fehltIn "print voll" "$ordner/ausgabe" "geschrieben"
+cmp -s "$ordner/plan.pdf" "$ordner/alt.pdf" || { echo "FEHLER print voll: die alte Datei wurde verändert"; fehler=1; }
+keineReste "print voll" "$ordner"
 
 # The participants of one course and the course enrolment table.
 pruefe "print --course" 0 "$blockplan" print "$ordner/DEMO.MDB" --pdf "$ordner/kurs.pdf" --course 2D1
