@@ -9,7 +9,6 @@
 #include "befehlshilfen.h"
 #include "dialoge/druck/planoradruck.h"
 #include "konsole.h"
-#include "pdfziel.h"
 #include "plndaten/druck/pln_druck.h"
 #include "plndaten/druck/schienenauswahl.h"
 #include "plndaten/pln_o_kurs.h"
@@ -30,10 +29,7 @@ CSchienenAuswahl::Art auswahlArt(const std::string& name) {
 // Writes the pages and tells what came out; the exit code.
 int schreibe(CPLN_Daten& daten, const CSchienenAuswahl& auswahl, const std::string& zielUtf8, bool ueberschreiben) {
     int seiten = 0;
-    const auto ergebnis = schreibePdfErsetzend(zielUtf8, ueberschreiben, [&](const QString& pfad) {
-        return planoradruck::schreibePdf(daten, auswahl, pfad, &seiten);
-    });
-    switch (ergebnis) {
+    switch (planoradruck::schreibePdf(daten, auswahl, QString::fromStdString(zielUtf8), &seiten, ueberschreiben)) {
     case druckausgabe::Ergebnis::Gedruckt:
         konsole::zeile(fmt::format("{} Seite(n) nach {} geschrieben", seiten, zielUtf8));
         return 0;

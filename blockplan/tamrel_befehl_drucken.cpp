@@ -11,7 +11,6 @@
 #include "blockdb/datenbank.h"
 #include "fenster/druckausgabe.h"
 #include "konsole.h"
-#include "pdfziel.h"
 #include "qtohnebildschirm.h"
 #include "sitzung.h"
 #include "tamrel/druck/blockkurslisten.h"
@@ -36,10 +35,8 @@ int schreibePdf(const std::string& dateiUtf8, const std::string& zielUtf8, bool 
     const QtOhneBildschirm qt;
     CTextDruckDokument dokument(std::move(text));
     int seiten = 0;
-    const auto ergebnis = schreibePdfErsetzend(zielUtf8, ueberschreiben, [&](const QString& pfad) {
-        return druckausgabe::schreibePdf(dokument, pfad, &seiten);
-    });
-    if (ergebnis != druckausgabe::Ergebnis::Gedruckt) {
+    if (druckausgabe::schreibePdf(dokument, QString::fromStdString(zielUtf8), &seiten, ueberschreiben) !=
+        druckausgabe::Ergebnis::Gedruckt) {
         throw Eingabefehler("Die Datei " + zielUtf8 + " kann nicht geschrieben werden.");
     }
     konsole::zeile(fmt::format("{} Seite(n) nach {} geschrieben", seiten, zielUtf8));

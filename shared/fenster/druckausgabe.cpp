@@ -12,11 +12,17 @@
 #include <QPageSetupDialog>
 #include <QStandardPaths>
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <memory>
 #include <utility>
 
+#include "blockdb/dateifehler.h"
+#include "blockdb/ersatzdatei.h"
 #include "dateiwahl.h"
 #include "druckvorschau.h"
+#include "qttext.h"
 #include "rueckfrage.h"
 
 namespace druckausgabe {
@@ -73,6 +79,41 @@ void richtePdfEin(QPrinter& pdf, const QString& pfad) {
     pdf.setCreator(QCoreApplication::applicationName());
 }
 
+// Qt's PDF writer does not report failed writes (a full disk), so the file is checked: a
+// complete PDF ends with its end-of-file mark.
+bool pdfVollstaendig(const std::filesystem::path& pdf) {
+    std::ifstream datei(pdf, std::ios::binary | std::ios::ate);
+    const std::streamoff groesse = datei ? static_cast<std::streamoff>(datei.tellg()) : 0;
+    if (groesse <= 0) {
+        return false;
+    }
+    const std::streamoff ende = std::min<std::streamoff>(groesse, 32);
+    std::string schluss(static_cast<size_t>(ende), '\0');
+    datei.seekg(groesse - ende);
+    datei.read(schluss.data(), ende);
+    return datei && schluss.find("%%EOF") != std::string::npos;
+}
+
+// The pages into a PDF file as a save writes its file: into a temporary file beside the target,
+// which takes the target's place only when it is complete. A failed print leaves an existing
+// file as it was and nothing beside it. Throws blockdb::DateiFehler.
+Ergebnis schreibePdfDatei(Dokument& dokument, QPrinter& pdf, const QString& pfad, int seiten, bool ersetzen) {
+    const std::filesystem::path ziel(pfad.toStdU16String());
+    blockdb::ErsatzDatei ersatz(ziel);
+    richtePdfEin(pdf, QString::fromStdU16String(ersatz.pfad().u16string()));
+    const Ergebnis ergebnis = male(dokument, pdf, 1, seiten);
+    if (ergebnis != Ergebnis::Gedruckt) {
+        return ergebnis;
+    }
+    if (!pdfVollstaendig(ersatz.pfad())) {
+        throw blockdb::DateiFehler(
+            blockdb::DateiFehler::Art::System, ziel,
+            qttext::inKern(QStringLiteral("Die Datei konnte nicht vollständig geschrieben werden (Datenträger voll?)")));
+    }
+    ersatz.uebernehmen(ersetzen);
+    return ergebnis;
+}
+
 void meldeKeineSeiten(QWidget* eltern) {
     rueckfrage::hinweis(eltern, QStringLiteral("Es gibt nichts zu drucken: die Auswahl ergibt keine Seite."));
 }
@@ -113,12 +154,17 @@ Ergebnis alsPdfDatei(QWidget* eltern, Dokument& dokument, const QString& dateiVo
     if (pfad.isEmpty()) {
         return Ergebnis::Abgebrochen;
     }
-    richtePdfEin(pdf, pfad);
-    const Ergebnis ergebnis = male(dokument, pdf, 1, seiten);
-    if (ergebnis == Ergebnis::Fehler) {
-        meldeFehler(eltern, pdf);
+    QString grund = QStringLiteral("Die Datei kann nicht beschrieben werden");
+    try {
+        const Ergebnis ergebnis = schreibePdfDatei(dokument, pdf, pfad, seiten, true);
+        if (ergebnis != Ergebnis::Fehler) {
+            return ergebnis;
+        }
+    } catch (const blockdb::DateiFehler& fehler) {
+        grund = qttext::ausKern(fehler.grund());
     }
-    return ergebnis;
+    rueckfrage::fehler(eltern, QStringLiteral("„%1“: %2. Es wurde nichts gedruckt.").arg(QDir::toNativeSeparators(pfad), grund));
+    return Ergebnis::Fehler;
 }
 
 }  // namespace
@@ -220,9 +266,9 @@ bool richteDruckerEin(QWidget* eltern) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-Ergebnis schreibePdf(Dokument& dokument, const QString& pfad, int* seiten) {
+Ergebnis schreibePdf(Dokument& dokument, const QString& pfad, int* seiten, bool ersetzen) {
     QPrinter pdf(QPrinter::HighResolution);
-    richtePdfEin(pdf, pfad);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     dokument.richteEin(pdf);
@@ -233,7 +279,7 @@ Ergebnis schreibePdf(Dokument& dokument, const QString& pfad, int* seiten) {
     if (anzahl == 0) {
         return Ergebnis::KeineSeiten;
     }
-    return male(dokument, pdf, 1, anzahl);
+    return schreibePdfDatei(dokument, pdf, pfad, anzahl, ersetzen);
 }
 
 }  // namespace druckausgabe

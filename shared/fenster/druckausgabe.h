@@ -54,8 +54,10 @@ void maleAlles(Dokument& dokument, QPrinter& drucker);
 bool richteDruckerEin(QWidget* eltern);
 
 // Writes the pages into a PDF file without any window (A4 unless the document sets its
-// orientation; the whole sheet is the printable area). `seiten` gets the page count.
-Ergebnis schreibePdf(Dokument& dokument, const QString& pfad, int* seiten = nullptr);
+// orientation; the whole sheet is the printable area). `seiten` gets the page count. The file
+// is written as a save writes (see schreibePdfDatei); with `ersetzen` false an existing file
+// is kept. Throws blockdb::DateiFehler when the file cannot be written.
+Ergebnis schreibePdf(Dokument& dokument, const QString& pfad, int* seiten = nullptr, bool ersetzen = true);
 
 // Whether a printer is installed. A test replaces the question (an empty one restores it).
 using DruckerPruefung = std::function<bool()>;

@@ -66,10 +66,10 @@ void druckeKurs(QWidget* eltern, CPLN_Daten& daten, CPLN_O_Kurs& kurs) {
 }
 
 druckausgabe::Ergebnis schreibePdf(CPLN_Daten& daten, const CSchienenAuswahl& auswahl, const QString& pfad,
-                                   int* seiten) {
+                                   int* seiten, bool ersetzen) {
     daten.druck().setzeAuswahl(auswahl);
     CPlanoraDruckDokument dokument(daten.druck());
-    return druckausgabe::schreibePdf(dokument, pfad, seiten);
+    return druckausgabe::schreibePdf(dokument, pfad, seiten, ersetzen);
 }
 
 }  // namespace planoradruck

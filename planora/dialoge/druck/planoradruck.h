@@ -28,6 +28,6 @@ void druckeKurs(QWidget* eltern, CPLN_Daten& daten, CPLN_O_Kurs& kurs);
 // The same pages into a PDF file without any window, with the options given (the rail plan,
 // or the participants while the printing component is in its course mode).
 druckausgabe::Ergebnis schreibePdf(CPLN_Daten& daten, const CSchienenAuswahl& auswahl, const QString& pfad,
-                                   int* seiten = nullptr);
+                                   int* seiten = nullptr, bool ersetzen = true);
 
 }  // namespace planoradruck

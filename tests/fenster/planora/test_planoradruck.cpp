@@ -7,8 +7,10 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
 #include <memory>
 #include <set>
+#include <sys/resource.h>
 
 #include "befehl.h"
 #include "blockdb/zeichensatz.h"
@@ -304,6 +306,34 @@ private slots:
             const QString name = text(kollegiat->spaltenText(0));
             QCOMPARE(alles.contains(name), teilnehmer.count(name) > 0);
         }
+    }
+
+    // A full disk (here: the file size limit) while the pages go into a PDF file: the old file
+    // stays as it was, nothing is left beside it, and the planner is told.
+    void vollePlatteLaesstAlteDatei() {
+        auto plan = oeffneDemo();
+        druckeUeberMenue(*plan, "alleSchienen", true, QStringLiteral("voll.pdf"));
+        QFile alt(pfad(QStringLiteral("voll.pdf")));
+        QVERIFY(alt.open(QIODevice::ReadOnly));
+        const QByteArray vorher = alt.readAll();
+        alt.close();
+        Antworten antworten;
+        antworten.gibDatei(pfad(QStringLiteral("voll.pdf")));
+        beantworteAuswahl("alleSchienen", true, "ok");
+        rlimit grenze{};
+        getrlimit(RLIMIT_FSIZE, &grenze);
+        const rlimit frueher = grenze;
+        grenze.rlim_cur = 8 * 1024;
+        const auto alterHandler = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &grenze);
+        planoradruck::drucken(nullptr, plan->daten);
+        setrlimit(RLIMIT_FSIZE, &frueher);
+        std::signal(SIGXFSZ, alterHandler);
+        QCOMPARE(antworten.texte().size(), 1);
+        QVERIFY(antworten.texte().front().contains(QStringLiteral("nicht vollständig geschrieben")));
+        QVERIFY(alt.open(QIODevice::ReadOnly));
+        QCOMPARE(alt.readAll(), vorher);
+        QCOMPARE(QDir(m_ordner.path()).entryList({QStringLiteral("voll.pdf?*")}, QDir::Files), QStringList());
     }
 
     void nichtsZuDrucken() {
