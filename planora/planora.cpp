@@ -25,14 +25,14 @@ bool istDruckOption(const QString& argument) {
 }  // namespace
 
 CPlanoraApp::CPlanoraApp(const QStringList& argumente) : m_argumente(argumente) {
-    std::vector<std::string> kern{inKernPfad(QCoreApplication::applicationFilePath())};
+    // The settings file beside the program's real file (not where a link or PATH found it).
+    const QString programm = QCoreApplication::applicationFilePath();
+    std::vector<std::string> kern{inKernPfad(programm)};
     for (qsizetype nummer = 1; nummer < argumente.size(); ++nummer) {
         kern.push_back(inKernPfad(argumente[nummer]));
     }
-    // The settings file beside the program's real file (not where a link or PATH found it).
-    const QString programm = QCoreApplication::applicationFilePath();
     m_einstellungen = std::make_unique<CINIStartDatei>(
-        programm.isEmpty() ? std::filesystem::path() : zeichensatz::dateiPfad(inKernPfad(programm)), kern);
+        programm.isEmpty() ? std::filesystem::path() : zeichensatz::dateiPfad(kern.front()), kern);
     m_dateiArgumente = CINIStartDatei::andereArgumente(kern);
     setzeIniStart(m_einstellungen.get());
 }
