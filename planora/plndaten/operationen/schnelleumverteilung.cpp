@@ -20,6 +20,14 @@
 #define SCHNELL_INLINE inline
 #endif
 
+namespace {
+
+// Exchanges tried from the present courses before a solution from scratch: after one student
+// moved, the others' choices change by one or two.
+constexpr int kTauschSchritte = 8;
+
+}  // namespace
+
 std::unique_ptr<CUmverteiler> erzeugeUmverteiler(CPLN_Daten& daten, Maschine maschine) {
     if (maschine == Maschine::Referenz) {
         return std::make_unique<CPLN_Umverteilung>(daten);
@@ -348,18 +356,7 @@ std::uint64_t CSchnelleUmverteilung::lokaleSchienen(const Kurs& kurs) {
     return maske;
 }
 
-bool CSchnelleUmverteilung::stelleWahlAuf() {
-    ++m_kollegiatNummer;
-    m_lokaleAnzahl = 0;
-    m_lokalZuSchiene.clear();
-    m_lokalUm.resize(m_schienen.size(), 0);
-    m_lokaleSchiene.resize(m_schienen.size(), 0);
-    m_gesehenUm.resize(m_kurse.size(), 0);
-    m_besitzer.resize(m_kurse.size(), -1);
-    m_wahl.leere();
-    m_zeilenEintrag.clear();
-    // The amounts are counted from the participants without the student's choosing entries,
-    // and the basis is the value without them.
+void CSchnelleUmverteilung::zaehleEigene() {
     m_eigeneUm.resize(m_kurse.size(), 0);
     m_eigene.resize(m_kurse.size(), 0);
     m_eigeneKurse.clear();
@@ -374,10 +371,121 @@ bool CSchnelleUmverteilung::stelleWahlAuf() {
             ++m_eigene[kurs];
         }
     }
-    auto ohneEigene = [&](int index) {
-        const Kurs& kurs = m_kurse[static_cast<size_t>(index)];
-        return kurs.teilnehmer - (m_eigeneUm[static_cast<size_t>(index)] == m_kollegiatNummer ? m_eigene[static_cast<size_t>(index)] : 0);
-    };
+}
+
+SCHNELL_INLINE int CSchnelleUmverteilung::ohneEigene(int index) const {
+    const auto kurs = static_cast<size_t>(index);
+    return m_kurse[kurs].teilnehmer - (m_eigeneUm[kurs] == m_kollegiatNummer ? m_eigene[kurs] : 0);
+}
+
+SCHNELL_INLINE long long CSchnelleUmverteilung::zuwachs(int index) const {
+    const Kurs& kurs = m_kurse[static_cast<size_t>(index)];
+    const int ohne = ohneEigene(index);
+    return beitragBei(kurs, ohne + 1) - beitragBei(kurs, ohne);
+}
+
+int CSchnelleUmverteilung::pruefKnoten(int schiene) {
+    const auto index = static_cast<size_t>(schiene);
+    if (m_knotenUm[index] != m_kollegiatNummer) {
+        m_knotenUm[index] = m_kollegiatNummer;
+        m_knotenDerSchiene[index] = m_knotenAnzahl++;
+    }
+    return m_knotenDerSchiene[index];
+}
+
+bool CSchnelleUmverteilung::verbessereAktuelleWahl() {
+    // At the cap every choice ties: the order of trials alone decides, which the exchanges do
+    // not model.
+    if (m_wert >= kMaxWert - 1) {
+        return false;
+    }
+    ++m_kollegiatNummer;
+    m_festUm.resize(m_schienen.size(), 0);
+    m_gesehenUm.resize(m_kurse.size(), 0);
+    m_knotenAnzahl = 0;
+    zaehleEigene();
+    int zeilen = 0;
+    for (const Eintrag& eintrag : m_eintraege) {
+        if (eintrag.modus == Modus::OhneFach) {
+            return false;
+        }
+        if (eintrag.modus == Modus::Behalten && eintrag.aktuell >= 0) {
+            const Kurs& kurs = m_kurse[static_cast<size_t>(eintrag.aktuell)];
+            for (int i = 0; i < kurs.schienenAnzahl; ++i) {
+                int& um = m_festUm[static_cast<size_t>(kurs.schienen[static_cast<size_t>(i)])];
+                if (um == m_kollegiatNummer) {
+                    return false;
+                }
+                um = m_kollegiatNummer;
+            }
+        }
+        zeilen += eintrag.modus == Modus::Waehlen ? 1 : 0;
+    }
+    // Rails are columns numbered as they come; each row's "no rail" column follows them.
+    const int ohneSchieneAb = static_cast<int>(m_schienen.size());
+    m_bestaetigung.leere();
+    m_pruefKurse.clear();
+    m_knotenUm.resize(m_schienen.size() + static_cast<size_t>(zeilen), 0);
+    m_knotenDerSchiene.resize(m_knotenUm.size(), 0);
+    int zeile = 0;
+    for (const Eintrag& eintrag : m_eintraege) {
+        if (eintrag.modus != Modus::Waehlen) {
+            continue;
+        }
+        m_bestaetigung.neueZeile();
+        for (int k = eintrag.ersterKandidat; k < eintrag.kandidatEnde; ++k) {
+            const int index = m_fachKandidaten[static_cast<size_t>(k)];
+            const Kurs& kurs = m_kurse[static_cast<size_t>(index)];
+            const auto ende = kurs.schienen.begin() + kurs.schienenAnzahl;
+            if (kurs.selbstKollision || std::any_of(kurs.schienen.begin(), ende, [&](int schiene) {
+                    return m_festUm[static_cast<size_t>(schiene)] == m_kollegiatNummer;
+                })) {
+                continue;
+            }
+            int knoten = -1;
+            if (kurs.schienenAnzahl > 1) {
+                return false;
+            }
+            if (kurs.schienenAnzahl == 1) {
+                knoten = pruefKnoten(kurs.schienen[0]);
+            } else {
+                // A railless course that two rows may take: the amounts would not add up.
+                if (m_gesehenUm[static_cast<size_t>(index)] == m_kollegiatNummer) {
+                    return false;
+                }
+                m_gesehenUm[static_cast<size_t>(index)] = m_kollegiatNummer;
+                knoten = pruefKnoten(ohneSchieneAb + zeile);
+            }
+            m_bestaetigung.kandidat(knoten, zuwachs(index), index == eintrag.aktuell);
+            m_pruefKurse.push_back(index);
+        }
+        ++zeile;
+    }
+    if (!m_bestaetigung.verbessere(m_knotenAnzahl, kTauschSchritte)) {
+        return false;
+    }
+    zeile = 0;
+    for (Eintrag& eintrag : m_eintraege) {
+        eintrag.bester = eintrag.modus == Modus::Waehlen
+                             ? m_pruefKurse[static_cast<size_t>(m_bestaetigung.gewaehlt(zeile++))]
+                             : eintrag.aktuell;
+    }
+    return true;
+}
+
+bool CSchnelleUmverteilung::stelleWahlAuf() {
+    ++m_kollegiatNummer;
+    m_lokaleAnzahl = 0;
+    m_lokalZuSchiene.clear();
+    m_lokalUm.resize(m_schienen.size(), 0);
+    m_lokaleSchiene.resize(m_schienen.size(), 0);
+    m_gesehenUm.resize(m_kurse.size(), 0);
+    m_besitzer.resize(m_kurse.size(), -1);
+    m_wahl.leere();
+    m_zeilenEintrag.clear();
+    // The amounts are counted from the participants without the student's choosing entries,
+    // and the basis is the value without them.
+    zaehleEigene();
     m_basis = m_wert;
     for (const int index : m_eigeneKurse) {
         const Kurs& kurs = m_kurse[static_cast<size_t>(index)];
@@ -461,11 +569,17 @@ void CSchnelleUmverteilung::merkePotentiale() {
 
 void CSchnelleUmverteilung::setzeGewaehlt() {
     for (Eintrag& eintrag : m_eintraege) {
-        const int kurs = eintrag.zeile >= 0 ? kandidat(eintrag, m_wahl.wahl(eintrag.zeile)) : eintrag.aktuell;
-        setze(eintrag, kurs);
-        CPLN_O_Kurs* satz = kurs >= 0 ? m_kurse[static_cast<size_t>(kurs)].kurs : nullptr;
-        eintrag.belegung->besterKurs = satz;
-        eintrag.belegung->setzeAktuellenKurs(satz);
+        eintrag.bester = eintrag.zeile >= 0 ? kandidat(eintrag, m_wahl.wahl(eintrag.zeile)) : eintrag.aktuell;
+    }
+    setzeBeste();
+}
+
+void CSchnelleUmverteilung::setzeBeste() {
+    for (Eintrag& eintrag : m_eintraege) {
+        setze(eintrag, eintrag.bester);
+        CPLN_O_Kurs* kurs = eintrag.bester >= 0 ? m_kurse[static_cast<size_t>(eintrag.bester)].kurs : nullptr;
+        eintrag.belegung->besterKurs = kurs;
+        eintrag.belegung->setzeAktuellenKurs(kurs);
     }
 }
 
@@ -497,12 +611,7 @@ int CSchnelleUmverteilung::sucheVoll(CPLN_O_Kollegiat& kollegiat) {
         }
         return -1;
     }
-    for (Eintrag& eintrag : m_eintraege) {
-        setze(eintrag, eintrag.bester);
-        CPLN_O_Kurs* kurs = eintrag.bester >= 0 ? m_kurse[static_cast<size_t>(eintrag.bester)].kurs : nullptr;
-        eintrag.belegung->besterKurs = kurs;
-        eintrag.belegung->setzeAktuellenKurs(kurs);
-    }
+    setzeBeste();
     return ergebnis;
 }
 
@@ -556,6 +665,13 @@ int CSchnelleUmverteilung::verteileKollegiat(CPLN_O_Kollegiat& kollegiat) {
             eintrag.zeile = -1;
         }
         setzeGewaehlt();
+        gemerkt.stand = m_aenderungen;
+        kollegiat.wert = wert();
+        return kollegiat.wert;
+    }
+    if (verbessereAktuelleWahl()) {
+        setzeBeste();
+        gemerkt.gueltig = true;
         gemerkt.stand = m_aenderungen;
         kollegiat.wert = wert();
         return kollegiat.wert;

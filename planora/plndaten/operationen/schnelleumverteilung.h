@@ -8,6 +8,7 @@
 #include "tools/konstanten.h"
 
 #include "exaktewahl.h"
+#include "wahlbestaetigung.h"
 #include "umverteiler.h"
 
 class CPLN_O_Belegung;
@@ -91,10 +92,22 @@ private:
     // The full search in the reference's order, with the model written as the reference
     // leaves it.
     int sucheVoll(CPLN_O_Kollegiat& kollegiat);
+    // Counts the student's choosing entries per course, for ohneEigene().
+    void zaehleEigene();
+    // A course's participants without the student's choosing entries.
+    int ohneEigene(int index) const;
+    // What the value grows by when the student joins the course.
+    long long zuwachs(int index) const;
+    // The exact search's choice reached from the student's present courses by a few
+    // exchanges; false when that does not work (the caller then solves in full).
+    bool verbessereAktuelleWahl();
+    int pruefKnoten(int schiene);
     // The student's choice as an assignment problem; false when it needs the full search.
     bool stelleWahlAuf();
     std::uint64_t lokaleSchienen(const Kurs& kurs);
     void setzeGewaehlt();
+    // Sets every entry's `bester` course, in the order of the entries.
+    void setzeBeste();
     // Whether no candidate course of the student's choosing entries has changed its
     // participants since `stand`: then the search would choose the same again.
     bool unveraendertSeit(long long stand) const;
@@ -140,6 +153,12 @@ private:
     int m_kollegiatNummer = 0;
     std::vector<int> m_gesehenUm;      // per course: the student for whom it was last a candidate without rails
     std::vector<int> m_besitzer;       // per course: the row it was that for
+    CWahlBestaetigung m_bestaetigung;
+    std::vector<int> m_pruefKurse;       // the course of each candidate given to it
+    std::vector<int> m_festUm;           // per rail: the student whose kept course takes it
+    std::vector<int> m_knotenUm;         // per rail (and per row after them): the student it is a
+    std::vector<int> m_knotenDerSchiene; // column of in the check, and that column
+    int m_knotenAnzahl = 0;
     std::vector<int> m_lokalUm;        // per rail: the student for whom it has a local bit
     std::vector<int> m_lokaleSchiene;  // per rail: that bit
     std::vector<int> m_lokalZuSchiene; // per bit: the rail

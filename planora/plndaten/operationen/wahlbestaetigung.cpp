@@ -1,0 +1,167 @@
+#include "wahlbestaetigung.h"
+
+#include <algorithm>
+
+namespace {
+
+// Row weights up to this bound leave room for the sums of a path search (a path has fewer
+// edges than there are columns, and a cycle is caught at that length) in a 64-bit integer.
+constexpr long long kGroessteGewichtung = 1LL << 40;
+
+}  // namespace
+
+void CWahlBestaetigung::leere() {
+    m_kandidaten.clear();
+    m_zeilen.clear();
+}
+
+void CWahlBestaetigung::neueZeile() {
+    const int anfang = static_cast<int>(m_kandidaten.size());
+    m_zeilen.push_back({anfang, anfang, -1, 0});
+}
+
+bool CWahlBestaetigung::bereiteVor(int spalten) {
+    m_spalten = spalten;
+    m_zeileAn.assign(static_cast<size_t>(spalten), -1);
+    int laengste = 1;
+    for (size_t zeile = 0; zeile < m_zeilen.size(); ++zeile) {
+        const Zeile& z = m_zeilen[zeile];
+        if (z.gewaehlt < 0) {
+            return false;
+        }
+        int& an = m_zeileAn[static_cast<size_t>(m_kandidaten[static_cast<size_t>(z.gewaehlt)].spalte)];
+        if (an >= 0) {
+            return false;
+        }
+        an = static_cast<int>(zeile);
+        laengste = std::max(laengste, z.ende - z.anfang);
+    }
+    long long gewicht = 1;
+    for (auto zeile = m_zeilen.rbegin(); zeile != m_zeilen.rend(); ++zeile) {
+        zeile->gewicht = gewicht;
+        if (gewicht > kGroessteGewichtung / laengste) {
+            return false;
+        }
+        gewicht *= laengste;
+    }
+    m_abstand.resize(static_cast<size_t>(spalten));
+    m_ueber.resize(static_cast<size_t>(spalten));
+    m_kanten.resize(static_cast<size_t>(spalten));
+    m_wartet.resize(m_zeilen.size());
+    return true;
+}
+
+int CWahlBestaetigung::kuerzesteWege() {
+    // Every column starts at zero: a path may begin anywhere, by a row leaving its column.
+    std::fill(m_abstand.begin(), m_abstand.end(), Abstand{});
+    std::fill(m_ueber.begin(), m_ueber.end(), -1);
+    std::fill(m_kanten.begin(), m_kanten.end(), 0);
+    m_warteschlange.clear();
+    for (size_t zeile = 0; zeile < m_zeilen.size(); ++zeile) {
+        m_warteschlange.push_back(static_cast<int>(zeile));
+        m_wartet[zeile] = 1;
+    }
+    for (size_t naechste = 0; naechste < m_warteschlange.size(); ++naechste) {
+        const int zeile = m_warteschlange[naechste];
+        m_wartet[static_cast<size_t>(zeile)] = 0;
+        const Zeile& z = m_zeilen[static_cast<size_t>(zeile)];
+        const Kandidat& gewaehlt = m_kandidaten[static_cast<size_t>(z.gewaehlt)];
+        const Abstand von = m_abstand[static_cast<size_t>(gewaehlt.spalte)];
+        const int kanten = m_kanten[static_cast<size_t>(gewaehlt.spalte)] + 1;
+        for (int k = z.anfang; k < z.ende; ++k) {
+            if (k == z.gewaehlt) {
+                continue;
+            }
+            const Kandidat& anderer = m_kandidaten[static_cast<size_t>(k)];
+            // The row moving there: the cost it adds, and its rank (a later candidate lowers it).
+            const Abstand neu{von.kosten + anderer.kosten - gewaehlt.kosten,
+                              von.rang + static_cast<long long>(z.gewaehlt - k) * z.gewicht};
+            const auto spalte = static_cast<size_t>(anderer.spalte);
+            if (!(neu < m_abstand[spalte])) {
+                continue;
+            }
+            m_abstand[spalte] = neu;
+            m_ueber[spalte] = k;
+            m_kanten[spalte] = kanten;
+            // A path of as many edges as columns repeats one: a negative cycle.
+            if (kanten >= m_spalten) {
+                return anderer.spalte;
+            }
+            const int darauf = m_zeileAn[spalte];
+            if (darauf >= 0 && m_wartet[static_cast<size_t>(darauf)] == 0) {
+                m_wartet[static_cast<size_t>(darauf)] = 1;
+                m_warteschlange.push_back(darauf);
+            }
+        }
+    }
+    return -1;
+}
+
+int CWahlBestaetigung::besteFreieSpalte() const {
+    int beste = -1;
+    for (int spalte = 0; spalte < m_spalten; ++spalte) {
+        const auto s = static_cast<size_t>(spalte);
+        if (m_zeileAn[s] < 0 && m_abstand[s] < (beste < 0 ? Abstand{} : m_abstand[static_cast<size_t>(beste)])) {
+            beste = spalte;
+        }
+    }
+    return beste;
+}
+
+void CWahlBestaetigung::fuehreAus(int spalte, int bis) {
+    // Collected backwards first, then carried out together: each row leaves its column for
+    // the next one on the path.
+    m_schritte.clear();
+    for (int s = spalte; m_ueber[static_cast<size_t>(s)] >= 0 && static_cast<int>(m_schritte.size()) < m_spalten;) {
+        const int k = m_ueber[static_cast<size_t>(s)];
+        m_schritte.push_back(k);
+        s = spalteVon(k);
+        if (s == bis) {
+            break;
+        }
+    }
+    for (const int k : m_schritte) {
+        m_zeileAn[static_cast<size_t>(spalteVon(k))] = -1;
+    }
+    for (const int k : m_schritte) {
+        const Kandidat& kandidat = m_kandidaten[static_cast<size_t>(k)];
+        m_zeilen[static_cast<size_t>(kandidat.zeile)].gewaehlt = k;
+        m_zeileAn[static_cast<size_t>(kandidat.spalte)] = kandidat.zeile;
+    }
+}
+
+int CWahlBestaetigung::spalteAufKreis(int spalte) {
+    ++m_gang;
+    m_gesehen.resize(static_cast<size_t>(m_spalten), 0);
+    for (int s = spalte; m_ueber[static_cast<size_t>(s)] >= 0; s = spalteVon(m_ueber[static_cast<size_t>(s)])) {
+        if (m_gesehen[static_cast<size_t>(s)] == m_gang) {
+            return s;
+        }
+        m_gesehen[static_cast<size_t>(s)] = m_gang;
+    }
+    return -1;
+}
+
+bool CWahlBestaetigung::verbessere(int spalten, int schritte) {
+    if (!bereiteVor(spalten)) {
+        return false;
+    }
+    for (int schritt = 0; schritt <= schritte; ++schritt) {
+        int spalte = kuerzesteWege();
+        if (spalte >= 0) {
+            // Any cycle of last shortenings is negative: once around it.
+            spalte = spalteAufKreis(spalte);
+            if (spalte < 0) {
+                return false;
+            }
+            fuehreAus(spalte, spalte);
+            continue;
+        }
+        spalte = besteFreieSpalte();
+        if (spalte < 0) {
+            return true;
+        }
+        fuehreAus(spalte, -1);
+    }
+    return false;
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+// Improves a student's present courses to the choice the exact search would make, by
+// exchanges, or proves that they are it already. After one student moves most others keep
+// their courses or change one or two: that costs a fraction of a solution from scratch.
+//
+// The problem is that of CExakteWahl with single-rail and railless courses only: rows choose
+// one candidate each; each candidate occupies one column (a rail, or its row's own "no rail"
+// column); chosen columns must be distinct. The answer is the cheapest choice and, among equal
+// ones, the last in the order of trials (the largest sequence of candidate numbers, the first
+// row weighing most). That tie rule is the same as a cost perturbed by each row's candidate
+// number at a row weight W_i = B^(n-1-i), B the longest row: then the answer is the unique
+// cheapest choice under (cost, -sum number * W_i), compared in that order.
+//
+// A choice is the unique cheapest exactly when no exchange improves it: no cycle of rows
+// moving into each other's columns and no chain of such moves ending in a free column at a
+// negative (perturbed) sum. Shortest paths over the columns find one or show there is none;
+// one found is carried out and the search repeats (cycle cancelling, each step strictly
+// better, so it ends).
+class CWahlBestaetigung {
+public:
+    void leere();
+    void neueZeile();
+    // The row's next candidate (in the order of trials) on column `spalte` (0, 1, ...).
+    void kandidat(int spalte, long long kosten, bool gewaehlt) {
+        Zeile& zeile = m_zeilen.back();
+        if (gewaehlt) {
+            zeile.gewaehlt = static_cast<int>(m_kandidaten.size());
+        }
+        m_kandidaten.push_back({spalte, static_cast<int>(m_zeilen.size()) - 1, kosten});
+        ++zeile.ende;
+    }
+    // Exchanges (at most `schritte`) until the choice is the answer. False when it is not
+    // reached: a row without a chosen candidate, two rows on one column, too many rows for
+    // the row weights, or more steps needed (the caller then solves in full).
+    bool verbessere(int spalten, int schritte);
+    // After verbessere(): the row's chosen candidate, counted over all rows' candidates in the
+    // order they were given.
+    int gewaehlt(int zeile) const { return m_zeilen[static_cast<std::size_t>(zeile)].gewaehlt; }
+
+private:
+    struct Kandidat {
+        int spalte = 0;
+        int zeile = 0;
+        long long kosten = 0;
+    };
+    struct Zeile {
+        int anfang = 0;
+        int ende = 0;
+        int gewaehlt = -1;  // index in m_kandidaten
+        long long gewicht = 0;
+    };
+    struct Abstand {
+        long long kosten = 0;
+        long long rang = 0;
+        bool operator<(const Abstand& anderer) const {
+            return kosten != anderer.kosten ? kosten < anderer.kosten : rang < anderer.rang;
+        }
+    };
+
+    bool bereiteVor(int spalten);
+    // Shortest paths from every column at zero; answers a column on a negative cycle, or -1.
+    int kuerzesteWege();
+    // The free column at the most negative distance, or -1.
+    int besteFreieSpalte() const;
+    // A column on the cycle of last shortenings through `spalte`, or -1.
+    int spalteAufKreis(int spalte);
+    // Moves the rows of the path ending at `spalte` (as far back as `bis`, or to its start).
+    void fuehreAus(int spalte, int bis);
+    int spalteVon(int kandidat) const {
+        return m_kandidaten[static_cast<std::size_t>(m_zeilen[static_cast<std::size_t>(m_kandidaten[static_cast<std::size_t>(kandidat)].zeile)].gewaehlt)].spalte;
+    }
+
+    int m_spalten = 0;
+    std::vector<Kandidat> m_kandidaten;
+    std::vector<Zeile> m_zeilen;
+    std::vector<int> m_zeileAn;    // per column: the row on it, -1 free
+    std::vector<Abstand> m_abstand;
+    std::vector<int> m_ueber;      // per column: the candidate of the last shortening, -1 none
+    std::vector<int> m_kanten;     // per column: edges on its path
+    std::vector<int> m_warteschlange;
+    std::vector<char> m_wartet;    // per row
+    std::vector<int> m_schritte;   // the moves of one exchange
+    std::vector<int> m_gesehen;    // per column: the walk that saw it last
+    int m_gang = 0;
+};

@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "plndaten/operationen/wahlbestaetigung.h"
+
+// The exchanges from a student's present courses against every collision-free choice written
+// out: from any collision-free start they reach the cheapest choice, and among equal ones the
+// last in the order of trials; with no step allowed they say whether the start is it.
+namespace {
+
+struct Kandidat {
+    int spalte;
+    long long kosten;
+};
+using Problem = std::vector<std::vector<Kandidat>>;
+
+// The cheapest collision-free choice, the last of equal ones in the order of trials.
+class Aufzaehlung {
+public:
+    explicit Aufzaehlung(const Problem& problem, int spalten)
+        : m_p(problem), m_belegt(static_cast<size_t>(spalten), 0), m_jetzt(problem.size(), 0) {
+        gehe(0, 0);
+    }
+    const std::vector<int>& beste() const { return m_beste; }
+
+private:
+    void gehe(size_t zeile, long long summe) {
+        if (zeile == m_p.size()) {
+            if (summe <= m_besteSumme) {
+                m_besteSumme = summe;
+                m_beste = m_jetzt;
+            }
+            return;
+        }
+        for (size_t k = 0; k < m_p[zeile].size(); ++k) {
+            char& belegt = m_belegt[static_cast<size_t>(m_p[zeile][k].spalte)];
+            if (belegt != 0) {
+                continue;
+            }
+            belegt = 1;
+            m_jetzt[zeile] = static_cast<int>(k);
+            gehe(zeile + 1, summe + m_p[zeile][k].kosten);
+            belegt = 0;
+        }
+    }
+
+    const Problem& m_p;
+    std::vector<char> m_belegt;
+    std::vector<int> m_jetzt;
+    std::vector<int> m_beste;
+    long long m_besteSumme = LLONG_MAX;
+};
+
+int zahl(std::mt19937& zufall, int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(zufall); }
+
+// Rows on a few rails, some candidates on the row's own "no rail" column (numbered after the
+// rails), amounts from a small range so that ties are common.
+Problem zufallsProblem(std::mt19937& zufall, int& spalten) {
+    const int schienen = zahl(zufall, 1, 8);
+    const int zeilen = zahl(zufall, 1, 7);
+    spalten = schienen + zeilen;
+    Problem problem;
+    for (int zeile = 0; zeile < zeilen; ++zeile) {
+        std::vector<Kandidat> kandidaten;
+        const int anzahl = zahl(zufall, 1, 6);
+        for (int k = 0; k < anzahl; ++k) {
+            const int spalte = zahl(zufall, 0, 7) == 0 ? schienen + zeile : zahl(zufall, 0, schienen - 1);
+            kandidaten.push_back({spalte, static_cast<long long>(zahl(zufall, -3, 4))});
+        }
+        problem.push_back(kandidaten);
+    }
+    return problem;
+}
+
+// A collision-free choice picked at random, or none after a few tries.
+std::vector<int> zufallsStart(std::mt19937& zufall, const Problem& problem, int spalten) {
+    for (int versuch = 0; versuch < 40; ++versuch) {
+        std::vector<int> wahl;
+        std::vector<char> belegt(static_cast<size_t>(spalten), 0);
+        bool frei = true;
+        for (const auto& zeile : problem) {
+            const int k = zahl(zufall, 0, static_cast<int>(zeile.size()) - 1);
+            char& b = belegt[static_cast<size_t>(zeile[static_cast<size_t>(k)].spalte)];
+            frei = frei && b == 0;
+            b = 1;
+            wahl.push_back(k);
+        }
+        if (frei) {
+            return wahl;
+        }
+    }
+    return {};
+}
+
+std::vector<int> verbessert(CWahlBestaetigung& pruefung, const Problem& problem, const std::vector<int>& start,
+                            int spalten, int schritte, bool& erreicht) {
+    pruefung.leere();
+    std::vector<int> anfang;
+    int anzahl = 0;
+    for (size_t zeile = 0; zeile < problem.size(); ++zeile) {
+        pruefung.neueZeile();
+        anfang.push_back(anzahl);
+        for (size_t k = 0; k < problem[zeile].size(); ++k) {
+            pruefung.kandidat(problem[zeile][k].spalte, problem[zeile][k].kosten,
+                              static_cast<int>(k) == start[zeile]);
+            ++anzahl;
+        }
+    }
+    erreicht = pruefung.verbessere(spalten, schritte);
+    std::vector<int> wahl;
+    for (size_t zeile = 0; zeile < problem.size(); ++zeile) {
+        wahl.push_back(pruefung.gewaehlt(static_cast<int>(zeile)) - anfang[zeile]);
+    }
+    return wahl;
+}
+
+std::string beschreibe(const Problem& problem, const std::vector<int>& start) {
+    std::string text;
+    for (size_t zeile = 0; zeile < problem.size(); ++zeile) {
+        text += "zeile (start " + std::to_string(start[zeile]) + "):";
+        for (const Kandidat& k : problem[zeile]) {
+            text += " " + std::to_string(k.spalte) + "/" + std::to_string(k.kosten);
+        }
+        text += "\n";
+    }
+    return text;
+}
+
+}  // namespace
+
+TEST(WahlBestaetigung, ErreichtDieLetzteBilligsteWahlAufZufallsproblemen) {
+    std::mt19937 zufall(20261213);
+    CWahlBestaetigung pruefung;
+    int schonBeste = 0;
+    int verbessertZahl = 0;
+    for (int fall = 0; fall < 20000; ++fall) {
+        int spalten = 0;
+        const Problem problem = zufallsProblem(zufall, spalten);
+        const std::vector<int> start = zufallsStart(zufall, problem, spalten);
+        if (start.empty()) {
+            continue;
+        }
+        const std::vector<int> erwartet = Aufzaehlung(problem, spalten).beste();
+        SCOPED_TRACE("Fall " + std::to_string(fall) + "\n" + beschreibe(problem, start));
+        bool erreicht = false;
+        EXPECT_EQ(verbessert(pruefung, problem, start, spalten, 1000, erreicht), erwartet);
+        EXPECT_TRUE(erreicht);
+        // Without a step it proves the start, and only the right one.
+        verbessert(pruefung, problem, start, spalten, 0, erreicht);
+        EXPECT_EQ(erreicht, start == erwartet);
+        ++(start == erwartet ? schonBeste : verbessertZahl);
+    }
+    EXPECT_GT(schonBeste, 1000);
+    EXPECT_GT(verbessertZahl, 5000);
+}
+
+TEST(WahlBestaetigung, UnbrauchbarerStartWirdAbgelehnt) {
+    CWahlBestaetigung pruefung;
+    const Problem problem = {{{0, 1}, {1, 2}}, {{0, 1}, {1, 5}}};
+    bool erreicht = true;
+    // Two rows on one column.
+    verbessert(pruefung, problem, {0, 0}, 2, 100, erreicht);
+    EXPECT_FALSE(erreicht);
+    // A row without a chosen candidate.
+    verbessert(pruefung, problem, {0, -1}, 2, 100, erreicht);
+    EXPECT_FALSE(erreicht);
+}
+
+// So many rows of ten candidates that their weights would not fit: left to the full solution.
+TEST(WahlBestaetigung, ZuVieleZeilenFuerDieGewichte) {
+    CWahlBestaetigung pruefung;
+    Problem problem;
+    std::vector<int> start;
+    for (int zeile = 0; zeile < 14; ++zeile) {
+        std::vector<Kandidat> kandidaten;
+        for (int k = 0; k < 10; ++k) {
+            kandidaten.push_back({zeile * 10 + k, 0});
+        }
+        problem.push_back(kandidaten);
+        start.push_back(9);
+    }
+    bool erreicht = true;
+    verbessert(pruefung, problem, start, 140, 10, erreicht);
+    EXPECT_FALSE(erreicht);
+}
