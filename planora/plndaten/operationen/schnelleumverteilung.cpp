@@ -73,6 +73,7 @@ CSchnelleUmverteilung::CSchnelleUmverteilung(CPLN_Daten& daten) : m_daten(daten)
         }
         eintrag.beitrag = beitrag(eintrag);
         m_wert += eintrag.beitrag;
+        merkeZuwaechse(index);
     }
 }
 
@@ -131,7 +132,13 @@ int CSchnelleUmverteilung::neuerKurs(CPLN_O_Kurs* kurs) {
         }
     }
     nimm(kurs->probeSchiene);
+    KursKurz kurz;
+    kurz.schiene = eintrag.selbstKollision     ? kSelbstKollision
+                   : eintrag.schienenAnzahl == 0 ? kOhneSchiene
+                   : eintrag.schienenAnzahl == 1 ? eintrag.schienen[0]
+                                                 : kMehrereSchienen;
     m_kurse.push_back(eintrag);
+    m_kurz.push_back(kurz);
     kurs->maschinenIndex = static_cast<int>(m_kurse.size()) - 1;
     return kurs->maschinenIndex;
 }
@@ -158,6 +165,7 @@ SCHNELL_INLINE void CSchnelleUmverteilung::zaehle(int kurs, int aenderung) {
         const long long neu = beitrag(eintrag);
         m_wert += neu - eintrag.beitrag;
         eintrag.beitrag = neu;
+        merkeZuwaechse(kurs);
     }
 }
 
@@ -379,9 +387,21 @@ SCHNELL_INLINE int CSchnelleUmverteilung::ohneEigene(int index) const {
 }
 
 SCHNELL_INLINE long long CSchnelleUmverteilung::zuwachs(int index) const {
-    const Kurs& kurs = m_kurse[static_cast<size_t>(index)];
-    const int ohne = ohneEigene(index);
+    const auto i = static_cast<size_t>(index);
+    const int eigene = m_eigeneUm[i] == m_kollegiatNummer ? m_eigene[i] : 0;
+    if (eigene <= 1) {
+        return eigene == 0 ? m_kurz[i].zuwachs : m_kurz[i].abgang;
+    }
+    const Kurs& kurs = m_kurse[i];
+    const int ohne = kurs.teilnehmer - eigene;
     return beitragBei(kurs, ohne + 1) - beitragBei(kurs, ohne);
+}
+
+void CSchnelleUmverteilung::merkeZuwaechse(int index) {
+    const Kurs& kurs = m_kurse[static_cast<size_t>(index)];
+    KursKurz& kurz = m_kurz[static_cast<size_t>(index)];
+    kurz.zuwachs = beitragBei(kurs, kurs.teilnehmer + 1) - beitragBei(kurs, kurs.teilnehmer);
+    kurz.abgang = beitragBei(kurs, kurs.teilnehmer) - beitragBei(kurs, kurs.teilnehmer - 1);
 }
 
 int CSchnelleUmverteilung::pruefKnoten(int schiene) {
@@ -435,19 +455,24 @@ bool CSchnelleUmverteilung::verbessereAktuelleWahl() {
         m_bestaetigung.neueZeile();
         for (int k = eintrag.ersterKandidat; k < eintrag.kandidatEnde; ++k) {
             const int index = m_fachKandidaten[static_cast<size_t>(k)];
-            const Kurs& kurs = m_kurse[static_cast<size_t>(index)];
-            const auto ende = kurs.schienen.begin() + kurs.schienenAnzahl;
-            if (kurs.selbstKollision || std::any_of(kurs.schienen.begin(), ende, [&](int schiene) {
-                    return m_festUm[static_cast<size_t>(schiene)] == m_kollegiatNummer;
-                })) {
-                continue;
-            }
+            const int schiene = m_kurz[static_cast<size_t>(index)].schiene;
             int knoten = -1;
-            if (kurs.schienenAnzahl > 1) {
-                return false;
-            }
-            if (kurs.schienenAnzahl == 1) {
-                knoten = pruefKnoten(kurs.schienen[0]);
+            if (schiene >= 0) {
+                if (m_festUm[static_cast<size_t>(schiene)] == m_kollegiatNummer) {
+                    continue;
+                }
+                knoten = pruefKnoten(schiene);
+            } else if (schiene == kSelbstKollision) {
+                continue;
+            } else if (schiene == kMehrereSchienen) {
+                const Kurs& kurs = m_kurse[static_cast<size_t>(index)];
+                const auto ende = kurs.schienen.begin() + kurs.schienenAnzahl;
+                if (std::none_of(kurs.schienen.begin(), ende, [&](int s) {
+                        return m_festUm[static_cast<size_t>(s)] == m_kollegiatNummer;
+                    })) {
+                    return false;
+                }
+                continue;
             } else {
                 // A railless course that two rows may take: the amounts would not add up.
                 if (m_gesehenUm[static_cast<size_t>(index)] == m_kollegiatNummer) {
@@ -515,9 +540,7 @@ bool CSchnelleUmverteilung::stelleWahlAuf() {
                     m_gesehenUm[static_cast<size_t>(index)] = m_kollegiatNummer;
                     m_besitzer[static_cast<size_t>(index)] = eintrag.zeile;
                 }
-                const int ohne = ohneEigene(index);
-                m_wahl.kandidat(lokaleSchienen(kurs), beitragBei(kurs, ohne + 1) - beitragBei(kurs, ohne),
-                                kurs.selbstKollision);
+                m_wahl.kandidat(lokaleSchienen(kurs), zuwachs(index), kurs.selbstKollision);
             }
         }
     }

@@ -54,6 +54,17 @@ private:
         bool fixiert = false;
         long long geaendertUm = 0;  // change clock of the last change of its participants
     };
+    // What a student's choice reads of every candidate course, kept small and apart from the
+    // rest: the amounts by which the value grows when one more joins it (zuwachs) and when the
+    // student who is in it already chooses it again (abgang), and its rail.
+    struct KursKurz {
+        long long zuwachs = 0;
+        long long abgang = 0;
+        int schiene = 0;  // the one rail's index, or one of the marks below
+    };
+    static constexpr int kOhneSchiene = -1;
+    static constexpr int kMehrereSchienen = -2;
+    static constexpr int kSelbstKollision = -3;
     // What the search needs of a subject at one level, the same for all its students.
     struct FachNiveau {
         const CPLN_O_Fach* fach = nullptr;
@@ -98,6 +109,7 @@ private:
     int ohneEigene(int index) const;
     // What the value grows by when the student joins the course.
     long long zuwachs(int index) const;
+    void merkeZuwaechse(int index);
     // The exact search's choice reached from the student's present courses by a few
     // exchanges; false when that does not work (the caller then solves in full).
     bool verbessereAktuelleWahl();
@@ -128,6 +140,7 @@ private:
 
     CPLN_Daten& m_daten;
     std::vector<Kurs> m_kurse;
+    std::vector<KursKurz> m_kurz;  // parallel to m_kurse
     std::vector<const CPLN_O_Schiene*> m_schienen;  // in rail-list order; the index is the bit
     long long m_wert = 0;
     std::vector<std::uint64_t> m_belegt;
