@@ -21,20 +21,9 @@ void CWahlBestaetigung::neueZeile() {
 }
 
 bool CWahlBestaetigung::bereiteVor(int spalten) {
-    m_spalten = spalten;
-    m_zeileAn.assign(static_cast<size_t>(spalten), -1);
     int laengste = 1;
-    for (size_t zeile = 0; zeile < m_zeilen.size(); ++zeile) {
-        const Zeile& z = m_zeilen[zeile];
-        if (z.gewaehlt < 0) {
-            return false;
-        }
-        int& an = m_zeileAn[static_cast<size_t>(m_kandidaten[static_cast<size_t>(z.gewaehlt)].spalte)];
-        if (an >= 0) {
-            return false;
-        }
-        an = static_cast<int>(zeile);
-        laengste = std::max(laengste, z.ende - z.anfang);
+    for (const Zeile& zeile : m_zeilen) {
+        laengste = std::max(laengste, zeile.ende - zeile.anfang);
     }
     long long gewicht = 1;
     for (auto zeile = m_zeilen.rbegin(); zeile != m_zeilen.rend(); ++zeile) {
@@ -44,11 +33,34 @@ bool CWahlBestaetigung::bereiteVor(int spalten) {
         }
         gewicht *= laengste;
     }
-    m_abstand.resize(static_cast<size_t>(spalten));
-    m_ueber.resize(static_cast<size_t>(spalten));
-    m_kanten.resize(static_cast<size_t>(spalten));
+    // Rows whose present course is missing or taken start on a stand-in column after the
+    // others.
+    m_spalten = spalten;
+    m_zeileAn.assign(static_cast<size_t>(spalten), -1);
+    for (size_t zeile = 0; zeile < m_zeilen.size(); ++zeile) {
+        Zeile& z = m_zeilen[zeile];
+        if (z.gewaehlt >= 0) {
+            int& an = m_zeileAn[static_cast<size_t>(m_kandidaten[static_cast<size_t>(z.gewaehlt)].spalte)];
+            if (an < 0) {
+                an = static_cast<int>(zeile);
+                continue;
+            }
+        }
+        z.gewaehlt = static_cast<int>(m_kandidaten.size());
+        m_kandidaten.push_back({m_spalten++, static_cast<int>(zeile), 0, 1, 0});
+        m_zeileAn.push_back(static_cast<int>(zeile));
+    }
+    m_abstand.resize(static_cast<size_t>(m_spalten));
+    m_ueber.resize(static_cast<size_t>(m_spalten));
+    m_kanten.resize(static_cast<size_t>(m_spalten));
     m_wartet.resize(m_zeilen.size());
     return true;
+}
+
+bool CWahlBestaetigung::ohneErsatz() const {
+    return std::none_of(m_zeilen.begin(), m_zeilen.end(), [&](const Zeile& zeile) {
+        return m_kandidaten[static_cast<size_t>(zeile.gewaehlt)].ersatz != 0;
+    });
 }
 
 int CWahlBestaetigung::kuerzesteWege() {
@@ -73,9 +85,10 @@ int CWahlBestaetigung::kuerzesteWege() {
                 continue;
             }
             const Kandidat& anderer = m_kandidaten[static_cast<size_t>(k)];
-            // The row moving there: the cost it adds, and its rank (a later candidate lowers it).
-            const Abstand neu{von.kosten + anderer.kosten - gewaehlt.kosten,
-                              von.rang + static_cast<long long>(z.gewaehlt - k) * z.gewicht};
+            // The row moving there: off its stand-in, the cost it adds, and its rank (a later
+            // candidate lowers it).
+            const Abstand neu{von.ersatz - gewaehlt.ersatz, von.kosten + anderer.kosten - gewaehlt.kosten,
+                              von.rang + static_cast<long long>(gewaehlt.nummer - anderer.nummer) * z.gewicht};
             const auto spalte = static_cast<size_t>(anderer.spalte);
             if (!(neu < m_abstand[spalte])) {
                 continue;
@@ -159,7 +172,8 @@ bool CWahlBestaetigung::verbessere(int spalten, int schritte) {
         }
         spalte = besteFreieSpalte();
         if (spalte < 0) {
-            return true;
+            // Still on a stand-in: no collision-free choice.
+            return ohneErsatz();
         }
         fuehreAus(spalte, -1);
     }

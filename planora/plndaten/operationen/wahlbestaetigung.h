@@ -20,6 +20,10 @@
 // negative (perturbed) sum. Shortest paths over the columns find one or show there is none;
 // one found is carried out and the search repeats (cycle cancelling, each step strictly
 // better, so it ends).
+//
+// A row without a usable present course (none, or one whose column another row holds) starts
+// on a stand-in column of its own that costs more than any choice: the first exchanges move
+// it onto a course, as an augmenting path would.
 class CWahlBestaetigung {
 public:
     void leere();
@@ -30,12 +34,12 @@ public:
         if (gewaehlt) {
             zeile.gewaehlt = static_cast<int>(m_kandidaten.size());
         }
-        m_kandidaten.push_back({spalte, static_cast<int>(m_zeilen.size()) - 1, kosten});
+        m_kandidaten.push_back({spalte, static_cast<int>(m_zeilen.size()) - 1, zeile.ende - zeile.anfang, 0, kosten});
         ++zeile.ende;
     }
     // Exchanges (at most `schritte`) until the choice is the answer. False when it is not
-    // reached: a row without a chosen candidate, two rows on one column, too many rows for
-    // the row weights, or more steps needed (the caller then solves in full).
+    // reached: no collision-free choice, too many rows for the row weights, or more steps
+    // needed (the caller then solves in full).
     bool verbessere(int spalten, int schritte);
     // After verbessere(): the row's chosen candidate, counted over all rows' candidates in the
     // order they were given.
@@ -45,6 +49,8 @@ private:
     struct Kandidat {
         int spalte = 0;
         int zeile = 0;
+        int nummer = 0;      // within the row
+        int ersatz = 0;      // 1 for a row's stand-in
         long long kosten = 0;
     };
     struct Zeile {
@@ -53,10 +59,15 @@ private:
         int gewaehlt = -1;  // index in m_kandidaten
         long long gewicht = 0;
     };
+    // A path's sum: rows it brings off their stand-ins (negative), cost, rank; in that order.
     struct Abstand {
+        long long ersatz = 0;
         long long kosten = 0;
         long long rang = 0;
         bool operator<(const Abstand& anderer) const {
+            if (ersatz != anderer.ersatz) {
+                return ersatz < anderer.ersatz;
+            }
             return kosten != anderer.kosten ? kosten < anderer.kosten : rang < anderer.rang;
         }
     };
@@ -71,8 +82,10 @@ private:
     // Moves the rows of the path ending at `spalte` (as far back as `bis`, or to its start).
     void fuehreAus(int spalte, int bis);
     int spalteVon(int kandidat) const {
-        return m_kandidaten[static_cast<std::size_t>(m_zeilen[static_cast<std::size_t>(m_kandidaten[static_cast<std::size_t>(kandidat)].zeile)].gewaehlt)].spalte;
+        const Kandidat& k = m_kandidaten[static_cast<std::size_t>(kandidat)];
+        return m_kandidaten[static_cast<std::size_t>(m_zeilen[static_cast<std::size_t>(k.zeile)].gewaehlt)].spalte;
     }
+    bool ohneErsatz() const;
 
     int m_spalten = 0;
     std::vector<Kandidat> m_kandidaten;

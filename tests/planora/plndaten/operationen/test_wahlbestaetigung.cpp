@@ -8,8 +8,9 @@
 #include "plndaten/operationen/wahlbestaetigung.h"
 
 // The exchanges from a student's present courses against every collision-free choice written
-// out: from any collision-free start they reach the cheapest choice, and among equal ones the
-// last in the order of trials; with no step allowed they say whether the start is it.
+// out: from any start (also with rows on one column or without a course) they reach the
+// cheapest choice, and among equal ones the last in the order of trials, or say that there is
+// no collision-free choice; with no step allowed they say whether the start is it.
 namespace {
 
 struct Kandidat {
@@ -76,20 +77,24 @@ Problem zufallsProblem(std::mt19937& zufall, int& spalten) {
     return problem;
 }
 
-// A collision-free choice picked at random, or none after a few tries.
+// A start picked at random: mostly collision-free, sometimes with rows on one column or rows
+// without a course (-1).
 std::vector<int> zufallsStart(std::mt19937& zufall, const Problem& problem, int spalten) {
+    const bool beliebig = zahl(zufall, 0, 3) == 0;
     for (int versuch = 0; versuch < 40; ++versuch) {
         std::vector<int> wahl;
         std::vector<char> belegt(static_cast<size_t>(spalten), 0);
         bool frei = true;
         for (const auto& zeile : problem) {
-            const int k = zahl(zufall, 0, static_cast<int>(zeile.size()) - 1);
-            char& b = belegt[static_cast<size_t>(zeile[static_cast<size_t>(k)].spalte)];
-            frei = frei && b == 0;
-            b = 1;
+            const int k = zahl(zufall, beliebig ? -1 : 0, static_cast<int>(zeile.size()) - 1);
             wahl.push_back(k);
+            if (k >= 0) {
+                char& b = belegt[static_cast<size_t>(zeile[static_cast<size_t>(k)].spalte)];
+                frei = frei && b == 0;
+                b = 1;
+            }
         }
-        if (frei) {
+        if (frei || beliebig) {
             return wahl;
         }
     }
@@ -137,6 +142,7 @@ TEST(WahlBestaetigung, ErreichtDieLetzteBilligsteWahlAufZufallsproblemen) {
     CWahlBestaetigung pruefung;
     int schonBeste = 0;
     int verbessertZahl = 0;
+    int ohneWahl = 0;
     for (int fall = 0; fall < 20000; ++fall) {
         int spalten = 0;
         const Problem problem = zufallsProblem(zufall, spalten);
@@ -147,8 +153,15 @@ TEST(WahlBestaetigung, ErreichtDieLetzteBilligsteWahlAufZufallsproblemen) {
         const std::vector<int> erwartet = Aufzaehlung(problem, spalten).beste();
         SCOPED_TRACE("Fall " + std::to_string(fall) + "\n" + beschreibe(problem, start));
         bool erreicht = false;
-        EXPECT_EQ(verbessert(pruefung, problem, start, spalten, 1000, erreicht), erwartet);
+        const std::vector<int> wahl = verbessert(pruefung, problem, start, spalten, 1000, erreicht);
+        if (erwartet.empty()) {
+            // No collision-free choice: left to the full solution.
+            ++ohneWahl;
+            EXPECT_FALSE(erreicht);
+            continue;
+        }
         EXPECT_TRUE(erreicht);
+        EXPECT_EQ(wahl, erwartet);
         // Without a step it proves the start, and only the right one.
         verbessert(pruefung, problem, start, spalten, 0, erreicht);
         EXPECT_EQ(erreicht, start == erwartet);
@@ -156,18 +169,7 @@ TEST(WahlBestaetigung, ErreichtDieLetzteBilligsteWahlAufZufallsproblemen) {
     }
     EXPECT_GT(schonBeste, 1000);
     EXPECT_GT(verbessertZahl, 5000);
-}
-
-TEST(WahlBestaetigung, UnbrauchbarerStartWirdAbgelehnt) {
-    CWahlBestaetigung pruefung;
-    const Problem problem = {{{0, 1}, {1, 2}}, {{0, 1}, {1, 5}}};
-    bool erreicht = true;
-    // Two rows on one column.
-    verbessert(pruefung, problem, {0, 0}, 2, 100, erreicht);
-    EXPECT_FALSE(erreicht);
-    // A row without a chosen candidate.
-    verbessert(pruefung, problem, {0, -1}, 2, 100, erreicht);
-    EXPECT_FALSE(erreicht);
+    EXPECT_GT(ohneWahl, 500);
 }
 
 // So many rows of ten candidates that their weights would not fit: left to the full solution.
