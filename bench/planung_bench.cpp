@@ -23,6 +23,7 @@
 #include "plndaten/operationen/verschieben.h"
 #include "plndaten/pln_daten.h"
 #include "plndaten/pln_o_belegung.h"
+#include "plndaten/pln_o_fach.h"
 #include "plndaten/pln_o_kollegiat.h"
 #include "plndaten/pln_o_kurs.h"
 #include "plndaten/pln_o_kursinschiene.h"
@@ -123,8 +124,25 @@ Maschine maschine(const benchmark::State& state) {
 }
 
 // "&Neu verteilen" of all students.
+// The size of the choice problems of one pass: per enrolment with a subject, the courses of
+// its subject at its level. Time per candidate tells whether a pass grows with the problem or
+// faster.
+long long kandidatenEinesDurchgangs(CPLN_Daten& daten) {
+    long long kandidaten = 0;
+    for (const CPLN_O_Belegung* belegung : daten.belegungen().saetze<CPLN_O_Belegung>()) {
+        if (belegung->fach == nullptr) {
+            continue;
+        }
+        for (int platz = 0; platz < kMaxKursPlaetzeJeFach; ++platz) {
+            kandidaten += belegung->fach->kurs(belegung->niveau(), platz) != nullptr ? 1 : 0;
+        }
+    }
+    return kandidaten;
+}
+
 void NeuVerteilen(benchmark::State& state) {
     CPLN_Daten& daten = plan(static_cast<int>(state.range(0)), maschine(state)).daten;
+    const long long kandidaten = kandidatenEinesDurchgangs(daten);
     CPLN_Umverteilung umverteilung(daten);
     bool erstes = true;
     for (auto _ : state) {
@@ -138,6 +156,7 @@ void NeuVerteilen(benchmark::State& state) {
         daten.stelleAlleKurseWiederHer();
         state.ResumeTiming();
     }
+    state.counters["Kandidaten"] = benchmark::Counter(static_cast<double>(kandidaten));
 }
 
 // The course to move and its new rail: the first GK course placed in exactly one rail, with
@@ -347,6 +366,10 @@ public:
             const auto prozessor = run.counters.find("Prozessor_ms");
             (schnell ? messung.schnellCpu : messung.referenzCpu) =
                 prozessor != run.counters.end() ? prozessor->second.value : run.GetAdjustedCPUTime();
+            const auto kandidaten = run.counters.find("Kandidaten");
+            if (schnell && kandidaten != run.counters.end() && kandidaten->second.value > 0) {
+                messung.nsJeKandidat = run.GetAdjustedRealTime() * 1e6 / kandidaten->second.value;
+            }
             const auto zaehler = run.counters.find("Bewertungen");
             if (schnell && zaehler != run.counters.end()) {
                 messung.bewertungenJeSekunde = zaehler->second.value;
@@ -356,20 +379,22 @@ public:
     void Finalize() override {
         ConsoleReporter::Finalize();
         std::printf("\nWall-clock time (ms) and processor time (ms) per run; the factors are reference / fast.\n");
-        std::printf("%-13s %-22s %12s %11s %8s %12s %11s %8s %14s\n", "Operation", "Plan", "Referenz", "schnell",
-                    "Faktor", "Ref. CPU", "schn. CPU", "Faktor", "Bewertungen/s");
+        std::printf("Neu verteilen: ns/Kandidat is the fast engine's time per candidate course of a pass.\n");
+        std::printf("%-13s %-22s %12s %11s %8s %12s %11s %8s %14s %12s\n", "Operation", "Plan", "Referenz", "schnell",
+                    "Faktor", "Ref. CPU", "schn. CPU", "Faktor", "Bewertungen/s", "ns/Kandidat");
         for (const auto& [name, messung] : m_messungen) {
             const auto trenner = name.find("/plan:");
             const int groesse = std::stoi(name.substr(trenner + 6));
             const int kurse = std::stoi(name.substr(name.find("/kurse:") + 7));
             const std::string plan = planName(groesse) + (kurse > 0 ? " " + std::to_string(kurse) + "x" + std::to_string(kurse) : "");
-            std::printf("%-13s %-22s %12s %11.3f %8s %12s %11.3f %8s %14s\n", name.substr(0, trenner).c_str(), plan.c_str(),
-                        zahl(messung.referenz).c_str(), messung.schnell, faktor(messung.referenz, messung.schnell).c_str(),
-                        zahl(messung.referenzCpu).c_str(), messung.schnellCpu,
-                        faktor(messung.referenzCpu, messung.schnellCpu).c_str(),
+            std::printf("%-13s %-22s %12s %11.3f %8s %12s %11.3f %8s %14s %12s\n", name.substr(0, trenner).c_str(),
+                        plan.c_str(), zahl(messung.referenz).c_str(), messung.schnell,
+                        faktor(messung.referenz, messung.schnell).c_str(), zahl(messung.referenzCpu).c_str(),
+                        messung.schnellCpu, faktor(messung.referenzCpu, messung.schnellCpu).c_str(),
                         messung.bewertungenJeSekunde > 0
                             ? std::to_string(static_cast<long long>(messung.bewertungenJeSekunde)).c_str()
-                            : "");
+                            : "",
+                        messung.nsJeKandidat > 0 ? std::to_string(static_cast<long long>(messung.nsJeKandidat)).c_str() : "");
         }
     }
 
@@ -380,6 +405,7 @@ private:
         double referenzCpu = 0;
         double schnellCpu = 0;
         double bewertungenJeSekunde = 0;
+        double nsJeKandidat = 0;
     };
     static std::string zahl(double ms) {
         if (ms <= 0) {

@@ -64,11 +64,10 @@ private:
         long long ersatz = 0;
         long long kosten = 0;
         long long rang = 0;
+        // Without branches: the outcome of a comparison in the path search is hard to guess.
         bool operator<(const Abstand& anderer) const {
-            if (ersatz != anderer.ersatz) {
-                return ersatz < anderer.ersatz;
-            }
-            return kosten != anderer.kosten ? kosten < anderer.kosten : rang < anderer.rang;
+            const bool kleiner = (kosten < anderer.kosten) | ((kosten == anderer.kosten) & (rang < anderer.rang));
+            return (ersatz < anderer.ersatz) | ((ersatz == anderer.ersatz) & kleiner);
         }
     };
 
