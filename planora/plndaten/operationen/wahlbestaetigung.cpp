@@ -7,6 +7,11 @@ namespace {
 // Row weights up to this bound leave room for the sums of a path search (a path has fewer
 // edges than there are columns, and a cycle is caught at that length) in a 64-bit integer.
 constexpr long long kGroessteGewichtung = 1LL << 40;
+// Amounts up to this bound sum to less than half a stand-in's cost along any walk the path
+// search follows (fewer edges than columns, a few hundred at most), so that leaving a stand-in
+// outweighs every cost, and the sums of stand-ins stay within 64 bits.
+constexpr long long kGroessteKosten = 1LL << 40;
+constexpr long long kErsatzKosten = 1LL << 52;
 
 }  // namespace
 
@@ -17,7 +22,7 @@ void CWahlBestaetigung::leere() {
 
 void CWahlBestaetigung::neueZeile() {
     const int anfang = static_cast<int>(m_kandidaten.size());
-    m_zeilen.push_back({anfang, anfang, -1, 0});
+    m_zeilen.push_back({anfang, anfang, -1});
 }
 
 bool CWahlBestaetigung::bereiteVor(int spalten) {
@@ -27,7 +32,13 @@ bool CWahlBestaetigung::bereiteVor(int spalten) {
     }
     long long gewicht = 1;
     for (auto zeile = m_zeilen.rbegin(); zeile != m_zeilen.rend(); ++zeile) {
-        zeile->gewicht = gewicht;
+        for (int k = zeile->anfang; k < zeile->ende; ++k) {
+            Kandidat& kandidat = m_kandidaten[static_cast<size_t>(k)];
+            if (kandidat.kosten > kGroessteKosten || kandidat.kosten < -kGroessteKosten) {
+                return false;
+            }
+            kandidat.rang = kandidat.nummer * gewicht;
+        }
         if (gewicht > kGroessteGewichtung / laengste) {
             return false;
         }
@@ -47,7 +58,7 @@ bool CWahlBestaetigung::bereiteVor(int spalten) {
             }
         }
         z.gewaehlt = static_cast<int>(m_kandidaten.size());
-        m_kandidaten.push_back({m_spalten++, static_cast<int>(zeile), 0, 1, 0});
+        m_kandidaten.push_back({m_spalten++, static_cast<int>(zeile), 0, 1, kErsatzKosten, 0});
         m_zeileAn.push_back(static_cast<int>(zeile));
     }
     m_abstand.resize(static_cast<size_t>(m_spalten));
@@ -80,15 +91,13 @@ int CWahlBestaetigung::kuerzesteWege() {
         const Kandidat& gewaehlt = m_kandidaten[static_cast<size_t>(z.gewaehlt)];
         const Abstand von = m_abstand[static_cast<size_t>(gewaehlt.spalte)];
         const int kanten = m_kanten[static_cast<size_t>(gewaehlt.spalte)] + 1;
+        // The row moving to another candidate: the cost it adds, and its rank (a later one
+        // lowers it). Its own candidate adds nothing and shortens nothing.
+        const long long kostenAb = von.kosten - gewaehlt.kosten;
+        const long long rangAb = von.rang + gewaehlt.rang;
         for (int k = z.anfang; k < z.ende; ++k) {
-            if (k == z.gewaehlt) {
-                continue;
-            }
             const Kandidat& anderer = m_kandidaten[static_cast<size_t>(k)];
-            // The row moving there: off its stand-in, the cost it adds, and its rank (a later
-            // candidate lowers it).
-            const Abstand neu{von.ersatz - gewaehlt.ersatz, von.kosten + anderer.kosten - gewaehlt.kosten,
-                              von.rang + static_cast<long long>(gewaehlt.nummer - anderer.nummer) * z.gewicht};
+            const Abstand neu{kostenAb + anderer.kosten, rangAb - anderer.rang};
             const auto spalte = static_cast<size_t>(anderer.spalte);
             if (!(neu < m_abstand[spalte])) {
                 continue;

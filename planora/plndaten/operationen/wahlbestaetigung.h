@@ -34,12 +34,12 @@ public:
         if (gewaehlt) {
             zeile.gewaehlt = static_cast<int>(m_kandidaten.size());
         }
-        m_kandidaten.push_back({spalte, static_cast<int>(m_zeilen.size()) - 1, zeile.ende - zeile.anfang, 0, kosten});
+        m_kandidaten.push_back({spalte, static_cast<int>(m_zeilen.size()) - 1, zeile.ende - zeile.anfang, 0, kosten, 0});
         ++zeile.ende;
     }
     // Exchanges (at most `schritte`) until the choice is the answer. False when it is not
-    // reached: no collision-free choice, too many rows for the row weights, or more steps
-    // needed (the caller then solves in full).
+    // reached: no collision-free choice, too many rows for the row weights, amounts beyond
+    // kGroessteKosten, or more steps needed (the caller then solves in full).
     bool verbessere(int spalten, int schritte);
     // After verbessere(): the row's chosen candidate, counted over all rows' candidates in the
     // order they were given.
@@ -52,22 +52,20 @@ private:
         int nummer = 0;      // within the row
         int ersatz = 0;      // 1 for a row's stand-in
         long long kosten = 0;
+        long long rang = 0;  // its number times the row's weight
     };
     struct Zeile {
         int anfang = 0;
         int ende = 0;
         int gewaehlt = -1;  // index in m_kandidaten
-        long long gewicht = 0;
     };
-    // A path's sum: rows it brings off their stand-ins (negative), cost, rank; in that order.
+    // A path's sum: its cost (a stand-in counting as kErsatzKosten), then its rank.
     struct Abstand {
-        long long ersatz = 0;
         long long kosten = 0;
         long long rang = 0;
         // Without branches: the outcome of a comparison in the path search is hard to guess.
         bool operator<(const Abstand& anderer) const {
-            const bool kleiner = (kosten < anderer.kosten) | ((kosten == anderer.kosten) & (rang < anderer.rang));
-            return (ersatz < anderer.ersatz) | ((ersatz == anderer.ersatz) & kleiner);
+            return (kosten < anderer.kosten) | ((kosten == anderer.kosten) & (rang < anderer.rang));
         }
     };
 
