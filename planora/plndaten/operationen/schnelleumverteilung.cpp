@@ -322,6 +322,7 @@ void CSchnelleUmverteilung::bereiteKollegiatVor(CPLN_O_Kollegiat& kollegiat) {
         if (!belegung->aktiv) {
             continue;
         }
+        belegung->besterWert = kMaxWert;
         Eintrag eintrag;
         eintrag.belegung = belegung;
         eintrag.aktuell = kursIndex(belegung->aktuellerKurs());
@@ -667,17 +668,17 @@ int CSchnelleUmverteilung::verteileKollegiat(CPLN_O_Kollegiat& kollegiat) {
     if (!kollegiat.aktiv) {
         return 1;
     }
-    if (kollegiat.ersteAktiveBelegung() == nullptr) {
+    // One walk over the enrolments: the active ones become entries, their values reset.
+    bereiteKollegiatVor(kollegiat);
+    if (m_eintraege.empty()) {
         return wert();
     }
-    kollegiat.setzeWerteZurueck();
     kollegiat.wert = kMaxWert;
     // The reference stops at its first step once the abort flag is set.
     if (m_daten.suchSchritt()) {
         kollegiat.wert = -1;
         return -1;
     }
-    bereiteKollegiatVor(kollegiat);
     // The choice depends on the participants of its candidate courses (the rails and fixed
     // marks do not change while an engine lives) and, at the cap, on the value: when none of
     // them changed since the last choice, it is chosen again. The courses are set once more
