@@ -29,6 +29,8 @@ struct Fall {
     int modus;
     bool amDeckel = false;        // some limits in the tens of thousands: the value at its cap
     bool vieleSchienen = false;   // more than 64 rails, courses placed in the last ones
+    bool einfuehrung = false;     // the introductory year: every student fills every rail,
+                                  // two courses taken out of their rails
 };
 
 // One plan per engine, built the same way.
@@ -39,7 +41,12 @@ struct Seite {
         plan.daten.leeren();
         plan.daten.maschine = maschine;
         plan.daten.wartezeitLangePhaseMs = 0;
-        erzeugeDemoSchule(plan.daten, fall.saat, fall.schueler);
+        if (fall.einfuehrung) {
+            erzeugeDemoEinfuehrungsphase(plan.daten, fall.saat, fall.schueler);
+            nimmDemoKurseHeraus(plan.daten, 2, true);
+        } else {
+            erzeugeDemoSchule(plan.daten, fall.saat, fall.schueler);
+        }
         plan.daten.setzeTauschModus(fall.modus);
         verschaerfe(fall.saat);
         if (fall.amDeckel) {
@@ -343,6 +350,9 @@ INSTANTIATE_TEST_SUITE_P(Plaene, Maschinenvergleich,
                                            Fall{7, 30, kTauschNurImFach}, Fall{9, 45, kTauschAlle},
                                            Fall{11, 30, kTauschAlle, true, false},
                                            Fall{12, 30, kTauschAlle, false, true},
-                                           Fall{13, 25, kTauschNurImFach, true, true}));
+                                           Fall{13, 25, kTauschNurImFach, true, true},
+                                           Fall{21, 40, kTauschAlle, false, false, true},
+                                           Fall{22, 60, kTauschAlle, false, false, true},
+                                           Fall{23, 95, kTauschAlle, false, false, true}));
 
 }  // namespace

@@ -172,20 +172,27 @@ TEST(WahlBestaetigung, ErreichtDieLetzteBilligsteWahlAufZufallsproblemen) {
     EXPECT_GT(ohneWahl, 500);
 }
 
-// So many rows of ten candidates that their weights would not fit: left to the full solution.
-TEST(WahlBestaetigung, ZuVieleZeilenFuerDieGewichte) {
-    CWahlBestaetigung pruefung;
-    Problem problem;
-    std::vector<int> start;
-    for (int zeile = 0; zeile < 14; ++zeile) {
-        std::vector<Kandidat> kandidaten;
-        for (int k = 0; k < 10; ++k) {
-            kandidaten.push_back({zeile * 10 + k, 0});
+// Beyond what 64-bit sums hold exactly: so many rows of ten candidates that their weights would
+// not fit, or an amount beyond any course-size value. Left to the full solution.
+TEST(WahlBestaetigung, JenseitsDerGrenzenLoestDerAufrufer) {
+    struct Fall {
+        int zeilen;
+        long long kosten;
+    };
+    for (const Fall& fall : {Fall{14, 0}, Fall{2, 1LL << 41}, Fall{2, -(1LL << 41)}}) {
+        CWahlBestaetigung pruefung;
+        Problem problem;
+        std::vector<int> start;
+        for (int zeile = 0; zeile < fall.zeilen; ++zeile) {
+            std::vector<Kandidat> kandidaten;
+            for (int k = 0; k < 10; ++k) {
+                kandidaten.push_back({zeile * 10 + k, k == 3 ? fall.kosten : 0});
+            }
+            problem.push_back(kandidaten);
+            start.push_back(9);
         }
-        problem.push_back(kandidaten);
-        start.push_back(9);
+        bool erreicht = true;
+        verbessert(pruefung, problem, start, fall.zeilen * 10, 10, erreicht);
+        EXPECT_FALSE(erreicht) << fall.zeilen << " Zeilen, Betrag " << fall.kosten;
     }
-    bool erreicht = true;
-    verbessert(pruefung, problem, start, 140, 10, erreicht);
-    EXPECT_FALSE(erreicht);
 }
