@@ -18,8 +18,12 @@ class CPLN_O_Schiene;
 
 // The fast engine of the per-student redistribution. It gives exactly the reference form's
 // results (the same courses, values, messages and participant order) without enumerating the
-// student's choices: the choice is solved as an assignment problem (CExakteWahl), which takes
-// polynomial time also when every student must fill every rail. It keeps
+// student's choices: from the student's present courses, exchanges along negative cycles and
+// chains reach the reference's choice or prove it (CWahlBestaetigung; most students keep most
+// of their courses from one visit to the next); where they cannot (courses of several rails,
+// no collision-free choice, the value at its cap), the choice is solved as an assignment
+// problem (CExakteWahl). Both take polynomial time also when every student must fill every
+// rail. It keeps
 // - the course-size value as a running sum that changes only for the courses a student
 //   moves between, instead of a sum over all courses at every complete choice;
 // - courses and enrolments as index arrays built when the engine is made.
