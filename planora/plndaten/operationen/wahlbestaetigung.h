@@ -91,7 +91,7 @@ private:
     std::vector<Abstand> m_abstand;
     std::vector<int> m_ueber;      // per column: the candidate of the last shortening, -1 none
     std::vector<int> m_kanten;     // per column: edges on its path
-    std::vector<int> m_warteschlange;
+    std::vector<int> m_warteschlange;  // rows to go on, as a stack
     std::vector<char> m_wartet;    // per row
     std::vector<int> m_schritte;   // the moves of one exchange
     std::vector<int> m_gesehen;    // per column: the walk that saw it last
