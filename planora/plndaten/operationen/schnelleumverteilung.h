@@ -117,6 +117,8 @@ private:
     // The exact search's choice reached from the student's present courses by a few
     // exchanges; false when that does not work (the caller then solves in full).
     bool verbessereAktuelleWahl();
+    // The exchanges' column of a rail (or of a row's "no rail" column, numbered after the
+    // rails), numbered anew for each student as they come.
     int pruefKnoten(int schiene);
     // The student's choice as an assignment problem; false when it needs the full search.
     bool stelleWahlAuf();
@@ -173,8 +175,8 @@ private:
     CWahlBestaetigung m_bestaetigung;
     std::vector<int> m_pruefKurse;       // the course of each candidate given to it
     std::vector<int> m_festUm;           // per rail: the student whose kept course takes it
-    std::vector<int> m_knotenUm;         // per rail (and per row after them): the student it is a
-    std::vector<int> m_knotenDerSchiene; // column of in the check, and that column
+    std::vector<int> m_knotenUm;         // per rail (rows after them): the student it has a column for
+    std::vector<int> m_knotenDerSchiene; // per rail (rows after them): that column
     int m_knotenAnzahl = 0;
     std::vector<int> m_lokalUm;        // per rail: the student for whom it has a local bit
     std::vector<int> m_lokaleSchiene;  // per rail: that bit
