@@ -211,7 +211,10 @@ void CPLN_Automatik::suchLauf() {
     m_daten.uebernahme = 0;
     m_daten.sichereAlleKurse();
 
+    m_umverteiler.reset();
     suche(m_daten.kurseVerteilen().ersterKnoten());
+    // The take-over below changes the plan by other operations: their engines are their own.
+    m_umverteiler.reset();
     setzePhase(kFertig);
     wecke();
 
@@ -256,6 +259,7 @@ void CPLN_Automatik::suchLauf() {
             m_daten.aktualisiereTafel();
         }
     }
+    m_umverteiler.reset();
     // Also when the program ends: whoever waits for the run must see it finish.
     loescheArbeitslisten();
     if (CAutomatikFortschritt* fortschritt = m_fortschritt) {
@@ -369,8 +373,7 @@ int CPLN_Automatik::bewerte(CPLN_O_Kurs& kurs) {
     const CPLN_Daten::Optionen& optionen = m_daten.optionen;
     m_daten.aktuelleKollisionen = 0;
     m_daten.leereMeldungen();
-    const std::unique_ptr<CUmverteiler> verteiler = bereiteVerteilungVor(m_daten, &kurs);
-    CUmverteiler& umverteilung = *verteiler;
+    CUmverteiler& umverteilung = bereiteVerteilungVor(m_daten, &kurs, m_umverteiler);
     aktiviereTeilnehmer(kurs);
     m_daten.kollisionGefunden = 0;
 
@@ -428,6 +431,7 @@ int CPLN_Automatik::bewerte(CPLN_O_Kurs& kurs) {
 }
 
 int CPLN_Automatik::bewerteProbe(CPLN_O_Kurs& kurs, CPLN_O_Schiene& schiene) {
+    m_umverteiler.reset();
     kurs.probeSchiene = &schiene;
     kurs.geraeumteSchiene = nullptr;
     const int wert = bewerte(kurs);

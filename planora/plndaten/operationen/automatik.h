@@ -2,10 +2,12 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 
 #include "automatikfortschritt.h"
+#include "umverteiler.h"
 
 class CPLN_Daten;
 class CPLN_O_Kurs;
@@ -87,4 +89,6 @@ private:
     mutable std::mutex m_standSperre;
     CAutomatikStand m_stand;
     CAutomatikStand m_endStand;
+    // The engine of the search's evaluations, read anew for each (search thread).
+    std::unique_ptr<CUmverteiler> m_umverteiler;
 };

@@ -35,11 +35,30 @@ std::unique_ptr<CUmverteiler> erzeugeUmverteiler(CPLN_Daten& daten, Maschine mas
     return std::make_unique<CSchnelleUmverteilung>(daten);
 }
 
-std::unique_ptr<CUmverteiler> bereiteVerteilungVor(CPLN_Daten& daten, const CPLN_O_Kurs* kursImTest) {
+namespace {
+
+void zaehleUndFriere(CPLN_Daten& daten, const CPLN_O_Kurs* kursImTest) {
     daten.zaehleAlleTeilnehmer();
     daten.zaehlePlatzierungen();
     daten.setzeEingefroren(kursImTest);
+}
+
+}  // namespace
+
+std::unique_ptr<CUmverteiler> bereiteVerteilungVor(CPLN_Daten& daten, const CPLN_O_Kurs* kursImTest) {
+    zaehleUndFriere(daten, kursImTest);
     return erzeugeUmverteiler(daten, daten.maschine);
+}
+
+CUmverteiler& bereiteVerteilungVor(CPLN_Daten& daten, const CPLN_O_Kurs* kursImTest,
+                                   std::unique_ptr<CUmverteiler>& umverteiler) {
+    zaehleUndFriere(daten, kursImTest);
+    if (umverteiler != nullptr && umverteiler->maschine() == daten.maschine) {
+        umverteiler->liesPlanNeu();
+    } else {
+        umverteiler = erzeugeUmverteiler(daten, daten.maschine);
+    }
+    return *umverteiler;
 }
 
 void aktiviereTeilnehmer(const CPLN_O_Kurs& kurs) {
@@ -50,18 +69,52 @@ void aktiviereTeilnehmer(const CPLN_O_Kurs& kurs) {
     }
 }
 
-CSchnelleUmverteilung::CSchnelleUmverteilung(CPLN_Daten& daten) : m_daten(daten) {
-    for (CPLN_O_Schiene* schiene : daten.schienen().saetze<CPLN_O_Schiene>()) {
+CSchnelleUmverteilung::CSchnelleUmverteilung(CPLN_Daten& daten) : m_daten(daten) { liesPlanNeu(); }
+
+bool CSchnelleUmverteilung::gleicheKursListe() const {
+    if (m_planKurse != m_daten.kurse().anzahl()) {
+        return false;
+    }
+    size_t index = 0;
+    for (const CPLN_O_Kurs* kurs : m_daten.kurse().saetze<CPLN_O_Kurs>()) {
+        if (m_kurse[index++].kurs != kurs) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void CSchnelleUmverteilung::liesPlanNeu() {
+    m_schienen.clear();
+    for (CPLN_O_Schiene* schiene : m_daten.schienen().saetze<CPLN_O_Schiene>()) {
         m_schienen.push_back(schiene);
     }
     m_belegt.assign(m_schienen.size() / 64 + 1, 0);
-    m_kurse.reserve(static_cast<size_t>(daten.kurse().anzahl()));
-    m_tabelle.reserve(static_cast<size_t>(daten.kurse().anzahl()) * 64);
-    for (CPLN_O_Kurs* kurs : daten.kurse().saetze<CPLN_O_Kurs>()) {
-        const int index = neuerKurs(kurs);
-        Kurs& eintrag = m_kurse[static_cast<size_t>(index)];
+    m_einWort = true;
+    // The courses of the plan keep their places (and their tables while their limits stay);
+    // courses of other school years come again when a student names them.
+    const bool gleicheKurse = gleicheKursListe();
+    const auto planKurse = static_cast<size_t>(m_daten.kurse().anzahl());
+    if (!gleicheKurse) {
+        m_kurse.clear();
+        m_kurz.clear();
+        m_tabelle.clear();
+        m_kurse.reserve(planKurse);
+        m_tabelle.reserve(planKurse * 64);
+    }
+    m_kurse.resize(gleicheKurse ? planKurse : 0);
+    m_kurz.resize(m_kurse.size());
+    m_wert = 0;
+    size_t index = 0;
+    for (CPLN_O_Kurs* kurs : m_daten.kurse().saetze<CPLN_O_Kurs>()) {
+        if (gleicheKurse) {
+            liesKurs(index);
+        } else {
+            neuerKurs(kurs);
+        }
+        Kurs& eintrag = m_kurse[index];
         eintrag.zaehlt = kurs->opt != 0 && !kurs->istFixiert() && kurs->imSpiel();
-        if (eintrag.zaehlt) {
+        if (eintrag.zaehlt && eintrag.tabellenLaenge == 0) {
             // Twice the larger of maximum and present size covers what a search reaches; the
             // formula answers beyond.
             const int laenge = std::max(eintrag.max, eintrag.teilnehmer) * 2 + 16;
@@ -73,7 +126,16 @@ CSchnelleUmverteilung::CSchnelleUmverteilung(CPLN_Daten& daten) : m_daten(daten)
         }
         eintrag.beitrag = beitrag(eintrag);
         m_wert += eintrag.beitrag;
-        merkeZuwaechse(index);
+        merkeZuwaechse(static_cast<int>(index));
+        ++index;
+    }
+    m_planKurse = static_cast<int>(m_kurse.size());
+    liesFaecherNeu();
+    // Nothing a student's last choice rested on is known to hold any more.
+    for (size_t nummer = 0; nummer < m_gedaechtnisse.size(); ++nummer) {
+        Gedaechtnis& gedaechtnis = m_gedaechtnisse[nummer];
+        gedaechtnis.gueltig = false;
+        gedaechtnis.kollegiat->maschinenIndex = static_cast<int>(nummer);
     }
 }
 
@@ -106,21 +168,40 @@ int CSchnelleUmverteilung::kursIndex(CPLN_O_Kurs* kurs) {
 int CSchnelleUmverteilung::neuerKurs(CPLN_O_Kurs* kurs) {
     Kurs eintrag;
     eintrag.kurs = kurs;
+    m_kurse.push_back(eintrag);
+    m_kurz.emplace_back();
+    const int index = static_cast<int>(m_kurse.size()) - 1;
+    liesKurs(static_cast<size_t>(index));
+    return index;
+}
+
+void CSchnelleUmverteilung::liesKurs(size_t index) {
+    Kurs& eintrag = m_kurse[index];
+    const CPLN_O_Kurs* kurs = eintrag.kurs;
     eintrag.teilnehmer = kurs->teilnehmerListe().anzahl();
     eintrag.fixiert = kurs->istFixiert();
+    eintrag.zaehlt = false;
+    eintrag.beitrag = 0;
+    eintrag.geaendertUm = 0;
+    if (eintrag.opt != kurs->opt || eintrag.max != kurs->max || eintrag.min != kurs->min) {
+        eintrag.tabellenLaenge = 0;  // made again for the new limits when it counts
+    }
     eintrag.opt = kurs->opt;
     eintrag.max = kurs->max;
     eintrag.min = kurs->min;
+    eintrag.schienenAnzahl = 0;
+    eintrag.maske = 0;
+    eintrag.selbstKollision = false;
     auto nimm = [&](const CPLN_O_Schiene* schiene) {
         if (schiene == nullptr) {
             return;
         }
-        const int index = schienenIndex(schiene);
+        const int rail = schienenIndex(schiene);
         const auto ende = eintrag.schienen.begin() + eintrag.schienenAnzahl;
-        eintrag.selbstKollision = eintrag.selbstKollision || std::find(eintrag.schienen.begin(), ende, index) != ende;
-        eintrag.schienen[static_cast<size_t>(eintrag.schienenAnzahl++)] = index;
-        if (index < 64) {
-            eintrag.maske |= std::uint64_t{1} << index;
+        eintrag.selbstKollision = eintrag.selbstKollision || std::find(eintrag.schienen.begin(), ende, rail) != ende;
+        eintrag.schienen[static_cast<size_t>(eintrag.schienenAnzahl++)] = rail;
+        if (rail < 64) {
+            eintrag.maske |= std::uint64_t{1} << rail;
         } else {
             m_einWort = false;
         }
@@ -132,15 +213,13 @@ int CSchnelleUmverteilung::neuerKurs(CPLN_O_Kurs* kurs) {
         }
     }
     nimm(kurs->probeSchiene);
-    KursKurz kurz;
+    KursKurz& kurz = m_kurz[index];
+    kurz = KursKurz{};
     kurz.schiene = eintrag.selbstKollision     ? kSelbstKollision
                    : eintrag.schienenAnzahl == 0 ? kOhneSchiene
                    : eintrag.schienenAnzahl == 1 ? eintrag.schienen[0]
                                                  : kMehrereSchienen;
-    m_kurse.push_back(eintrag);
-    m_kurz.push_back(kurz);
-    kurs->maschinenIndex = static_cast<int>(m_kurse.size()) - 1;
-    return kurs->maschinenIndex;
+    eintrag.kurs->maschinenIndex = static_cast<int>(index);
 }
 
 long long CSchnelleUmverteilung::beitrag(const Kurs& eintrag) const { return beitragBei(eintrag, eintrag.teilnehmer); }
@@ -287,55 +366,94 @@ SCHNELL_INLINE long long CSchnelleUmverteilung::beitragBei(const Kurs& eintrag, 
     return beitrag(eintrag, teilnehmer);
 }
 
-const CSchnelleUmverteilung::FachNiveau& CSchnelleUmverteilung::fachNiveau(CPLN_O_Fach& fach, Niveau niveau) {
+CSchnelleUmverteilung::FachNiveau CSchnelleUmverteilung::liesFachNiveau(CPLN_O_Fach& fach, Niveau art) {
+    FachNiveau info;
+    info.fach = &fach;
+    info.imSpiel = fach.imSpiel(art);
+    info.eingefroren = fach.eingefroren(art);
+    info.hatKurse = fach.belegtePlaetze(art) > 0;
+    info.kandidatAnfang = static_cast<int>(m_fachKandidaten.size());
+    for (int platz = 0; platz < kMaxKursPlaetzeJeFach; ++platz) {
+        CPLN_O_Kurs* kurs = fach.kurs(art, platz);
+        if (kurs != nullptr && !kurs->istFixiert()) {
+            m_fachKandidaten.push_back(kursIndex(kurs));
+        }
+    }
+    info.kandidatEnde = static_cast<int>(m_fachKandidaten.size());
+    return info;
+}
+
+int CSchnelleUmverteilung::fachNiveau(CPLN_O_Fach& fach, Niveau niveau) {
     const int stufe = niveau == Niveau::LK ? 0 : 1;
     const int gemerkt = fach.maschinenIndex;
     if (gemerkt >= 0 && static_cast<size_t>(gemerkt) + 1 < m_faecher.size() &&
         m_faecher[static_cast<size_t>(gemerkt)].fach == &fach) {
-        return m_faecher[static_cast<size_t>(gemerkt + stufe)];
+        return gemerkt + stufe;
     }
     fach.maschinenIndex = static_cast<int>(m_faecher.size());
     for (const Niveau art : {Niveau::LK, Niveau::GK}) {
-        FachNiveau info;
-        info.fach = &fach;
-        info.imSpiel = fach.imSpiel(art);
-        info.eingefroren = fach.eingefroren(art);
-        info.hatKurse = fach.belegtePlaetze(art) > 0;
-        info.kandidatAnfang = static_cast<int>(m_fachKandidaten.size());
-        for (int platz = 0; platz < kMaxKursPlaetzeJeFach; ++platz) {
-            CPLN_O_Kurs* kurs = fach.kurs(art, platz);
-            if (kurs != nullptr && !kurs->istFixiert()) {
-                m_fachKandidaten.push_back(kursIndex(kurs));
-            }
-        }
-        info.kandidatEnde = static_cast<int>(m_fachKandidaten.size());
-        m_faecher.push_back(info);
+        m_faecher.push_back(liesFachNiveau(fach, art));
     }
-    return m_faecher[static_cast<size_t>(fach.maschinenIndex + stufe)];
+    return fach.maschinenIndex + stufe;
 }
 
-void CSchnelleUmverteilung::bereiteKollegiatVor(CPLN_O_Kollegiat& kollegiat) {
-    m_kollegiat = &kollegiat;
-    m_eintraege.clear();
+void CSchnelleUmverteilung::liesFaecherNeu() {
+    // The subjects keep their places while their candidate courses stay (their flags follow
+    // the plan); otherwise they and the students' enrolments are found anew.
+    bool gleich = true;
+    const size_t ende = m_fachKandidaten.size();
+    for (size_t index = 0; index < m_faecher.size() && gleich; ++index) {
+        FachNiveau& alt = m_faecher[index];
+        const FachNiveau neu = liesFachNiveau(*alt.fach, index % 2 == 0 ? Niveau::LK : Niveau::GK);
+        gleich = std::equal(m_fachKandidaten.begin() + alt.kandidatAnfang, m_fachKandidaten.begin() + alt.kandidatEnde,
+                            m_fachKandidaten.begin() + neu.kandidatAnfang, m_fachKandidaten.begin() + neu.kandidatEnde);
+        m_fachKandidaten.resize(ende);
+        alt.imSpiel = neu.imSpiel;
+        alt.eingefroren = neu.eingefroren;
+        alt.hatKurse = neu.hatKurse;
+        alt.fach->maschinenIndex = static_cast<int>(index - index % 2);
+    }
+    if (!gleich) {
+        m_faecher.clear();
+        m_fachKandidaten.clear();
+        ++m_faecherEpoche;
+    }
+}
+
+void CSchnelleUmverteilung::findeBelegungen(Gedaechtnis& gedaechtnis) {
+    gedaechtnis.vorlagen.clear();
+    for (CPLN_O_Belegung* belegung : gedaechtnis.kollegiat->belegungen()) {
+        if (belegung->aktiv) {
+            const int fach = belegung->fach == nullptr ? -1 : fachNiveau(*belegung->fach, belegung->niveau());
+            gedaechtnis.vorlagen.push_back({belegung, fach, belegung->istFixiert()});
+        }
+    }
+    gedaechtnis.epoche = m_faecherEpoche;
+}
+
+void CSchnelleUmverteilung::bereiteKollegiatVor(Gedaechtnis& gedaechtnis) {
+    m_kollegiat = gedaechtnis.kollegiat;
+    if (gedaechtnis.epoche != m_faecherEpoche) {
+        findeBelegungen(gedaechtnis);
+    }
     std::fill(m_belegt.begin(), m_belegt.end(), 0);
-    for (CPLN_O_Belegung* belegung : kollegiat.belegungen()) {
-        if (!belegung->aktiv) {
-            continue;
-        }
-        belegung->besterWert = kMaxWert;
-        Eintrag eintrag;
-        eintrag.belegung = belegung;
-        eintrag.aktuell = kursIndex(belegung->aktuellerKurs());
-        if (belegung->fach == nullptr) {
+    m_eintraege.resize(gedaechtnis.vorlagen.size());
+    for (size_t i = 0; i < gedaechtnis.vorlagen.size(); ++i) {
+        const Vorlage& vorlage = gedaechtnis.vorlagen[i];
+        vorlage.belegung->besterWert = kMaxWert;
+        Eintrag& eintrag = m_eintraege[i];
+        eintrag = Eintrag{};
+        eintrag.belegung = vorlage.belegung;
+        eintrag.aktuell = kursIndex(vorlage.belegung->aktuellerKurs());
+        if (vorlage.fach < 0) {
             eintrag.modus = Modus::OhneFach;
-            m_eintraege.push_back(eintrag);
             continue;
         }
-        const FachNiveau& fach = fachNiveau(*belegung->fach, belegung->niveau());
+        const FachNiveau& fach = m_faecher[static_cast<size_t>(vorlage.fach)];
         const bool aktuellFixiert = eintrag.aktuell >= 0 && m_kurse[static_cast<size_t>(eintrag.aktuell)].fixiert;
         if (!fach.imSpiel) {
             eintrag.modus = Modus::NichtImSpiel;
-        } else if (belegung->istFixiert() || aktuellFixiert || fach.eingefroren) {
+        } else if (vorlage.fixiert || aktuellFixiert || fach.eingefroren) {
             eintrag.modus = Modus::Behalten;
         } else if (!fach.hatKurse) {
             eintrag.modus = Modus::KeineKurse;
@@ -344,7 +462,6 @@ void CSchnelleUmverteilung::bereiteKollegiatVor(CPLN_O_Kollegiat& kollegiat) {
             eintrag.ersterKandidat = fach.kandidatAnfang;
             eintrag.kandidatEnde = fach.kandidatEnde;
         }
-        m_eintraege.push_back(eintrag);
     }
 }
 
@@ -646,7 +763,8 @@ CSchnelleUmverteilung::Gedaechtnis& CSchnelleUmverteilung::gedaechtnis(CPLN_O_Ko
         return m_gedaechtnisse[static_cast<size_t>(gemerkt)];
     }
     kollegiat.maschinenIndex = static_cast<int>(m_gedaechtnisse.size());
-    m_gedaechtnisse.push_back({&kollegiat, 0, false});
+    m_gedaechtnisse.emplace_back();
+    m_gedaechtnisse.back().kollegiat = &kollegiat;
     return m_gedaechtnisse.back();
 }
 
@@ -668,8 +786,9 @@ int CSchnelleUmverteilung::verteileKollegiat(CPLN_O_Kollegiat& kollegiat) {
     if (!kollegiat.aktiv) {
         return 1;
     }
-    // One walk over the enrolments: the active ones become entries, their values reset.
-    bereiteKollegiatVor(kollegiat);
+    Gedaechtnis& gemerkt = gedaechtnis(kollegiat);
+    // The active enrolments become entries, their values reset.
+    bereiteKollegiatVor(gemerkt);
     if (m_eintraege.empty()) {
         return wert();
     }
@@ -683,7 +802,6 @@ int CSchnelleUmverteilung::verteileKollegiat(CPLN_O_Kollegiat& kollegiat) {
     // marks do not change while an engine lives) and, at the cap, on the value: when none of
     // them changed since the last choice, it is chosen again. The courses are set once more
     // all the same, as the reference sets them, which orders the participant lists.
-    Gedaechtnis& gemerkt = gedaechtnis(kollegiat);
     if (gemerkt.gueltig && m_wert < kMaxWert - 1 && unveraendertSeit(gemerkt.stand)) {
         for (Eintrag& eintrag : m_eintraege) {
             eintrag.zeile = -1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -38,6 +39,8 @@ class CSchnelleUmverteilung : public CUmverteiler {
 public:
     explicit CSchnelleUmverteilung(CPLN_Daten& daten);
     int verteileKollegiat(CPLN_O_Kollegiat& kollegiat) override;
+    void liesPlanNeu() override;
+    Maschine maschine() const override { return Maschine::Schnell; }
 
 private:
     struct Kurs {
@@ -71,7 +74,7 @@ private:
     static constexpr int kSelbstKollision = -3;
     // What the search needs of a subject at one level, the same for all its students.
     struct FachNiveau {
-        const CPLN_O_Fach* fach = nullptr;
+        CPLN_O_Fach* fach = nullptr;
         bool imSpiel = false;
         bool eingefroren = false;
         bool hatKurse = false;              // a filled course slot (fixed ones too)
@@ -92,8 +95,17 @@ private:
 
     int kursIndex(CPLN_O_Kurs* kurs);
     int neuerKurs(CPLN_O_Kurs* kurs);
+    // Reads the course's participants, limits and rails from the plan.
+    void liesKurs(std::size_t index);
+    // Whether the plan's courses are those the engine holds first, in the same order.
+    bool gleicheKursListe() const;
     int schienenIndex(const CPLN_O_Schiene* schiene);
-    const FachNiveau& fachNiveau(CPLN_O_Fach& fach, Niveau niveau);
+    // The subject at the level, found once per engine: its index in m_faecher (the LK entry,
+    // the GK entry after it).
+    int fachNiveau(CPLN_O_Fach& fach, Niveau niveau);
+    // Appends the candidates to m_fachKandidaten.
+    FachNiveau liesFachNiveau(CPLN_O_Fach& fach, Niveau art);
+    void liesFaecherNeu();
     static long long beitrag(const Kurs& kurs, long long teilnehmer);
     long long beitrag(const Kurs& kurs) const;
     void zaehle(int kurs, int aenderung);
@@ -103,7 +115,7 @@ private:
     int wert() const;
     int rest(int naechster);
     int suche(int index);
-    void bereiteKollegiatVor(CPLN_O_Kollegiat& kollegiat);
+
     // The full search in the reference's order, with the model written as the reference
     // leaves it.
     int sucheVoll(CPLN_O_Kollegiat& kollegiat);
@@ -129,12 +141,25 @@ private:
     // Whether no candidate course of the student's choosing entries has changed its
     // participants since `stand`: then the search would choose the same again.
     bool unveraendertSeit(long long stand) const;
+    // An active enrolment as the student's entries start from it.
+    struct Vorlage {
+        CPLN_O_Belegung* belegung = nullptr;
+        int fach = -1;  // index in m_faecher, -1 without a subject
+        bool fixiert = false;
+    };
+    // What the engine keeps of a student from one visit to the next.
     struct Gedaechtnis {
-        const CPLN_O_Kollegiat* kollegiat = nullptr;
+        CPLN_O_Kollegiat* kollegiat = nullptr;
         long long stand = 0;  // change clock when its last choice was set
         bool gueltig = false;
+        // The active enrolments, found once: an engine that reads the plan anew serves a series
+        // of evaluations, in which the students' enrolments do not change.
+        std::vector<Vorlage> vorlagen;
+        int epoche = -1;  // m_faecherEpoche when they were found
     };
     Gedaechtnis& gedaechtnis(CPLN_O_Kollegiat& kollegiat);
+    void findeBelegungen(Gedaechtnis& gedaechtnis);
+    void bereiteKollegiatVor(Gedaechtnis& gedaechtnis);
     // The student's present courses with the potentials of its last choice, as a guess.
     void vermuteAktuelleWahl();
     void merkePotentiale();
@@ -145,7 +170,8 @@ private:
     long long beitragBei(const Kurs& kurs, int teilnehmer) const;
 
     CPLN_Daten& m_daten;
-    std::vector<Kurs> m_kurse;
+    std::vector<Kurs> m_kurse;  // the plan's courses first, then those of other school years
+    int m_planKurse = 0;
     std::vector<KursKurz> m_kurz;  // parallel to m_kurse
     std::vector<const CPLN_O_Schiene*> m_schienen;  // in rail-list order; the index is the bit
     long long m_wert = 0;
@@ -153,6 +179,7 @@ private:
     bool m_einWort = true;  // every rail index below 64: sets are one word
     std::vector<Eintrag> m_eintraege;
     std::vector<FachNiveau> m_faecher;
+    int m_faecherEpoche = 0;  // counts the times m_faecher was emptied
     std::vector<int> m_fachKandidaten;
     CPLN_O_Kollegiat* m_kollegiat = nullptr;
     long long m_uhr = 0;

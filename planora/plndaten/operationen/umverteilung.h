@@ -24,6 +24,9 @@ public:
 
     // The reference form of the per-student step (see CUmverteiler).
     int verteileKollegiat(CPLN_O_Kollegiat& kollegiat) override;
+    // Reads the plan live: nothing to read anew.
+    void liesPlanNeu() override {}
+    Maschine maschine() const override { return Maschine::Referenz; }
 
     // "&Neu verteilen": all students of the present year groups, behind the abort dialog. On
     // success the rail headers, panes and the course-size report are refreshed. Answers the
