@@ -1,6 +1,7 @@
 #include "wahlbestaetigung.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -32,13 +33,21 @@ bool CWahlBestaetigung::bereiteVor(int spalten) {
     }
     long long gewicht = 1;
     for (auto zeile = m_zeilen.rbegin(); zeile != m_zeilen.rend(); ++zeile) {
+        // The row's own best, collisions aside: the later of equally cheap candidates (chosen
+        // without a branch: which one wins is hard to guess).
+        int beste = -1;
+        long long besteKosten = std::numeric_limits<long long>::max();
         for (int k = zeile->anfang; k < zeile->ende; ++k) {
             Kandidat& kandidat = m_kandidaten[static_cast<size_t>(k)];
             if (kandidat.kosten > kGroessteKosten || kandidat.kosten < -kGroessteKosten) {
                 return false;
             }
             kandidat.rang = kandidat.nummer * gewicht;
+            const bool besser = kandidat.kosten <= besteKosten;
+            beste = besser ? k : beste;
+            besteKosten = besser ? kandidat.kosten : besteKosten;
         }
+        zeile->beste = beste;
         if (gewicht > kGroessteGewichtung / laengste) {
             return false;
         }
@@ -81,7 +90,9 @@ int CWahlBestaetigung::kuerzesteWege() {
     std::fill(m_kanten.begin(), m_kanten.end(), 0);
     m_warteschlange.clear();
     // Rows wait on a stack: the row of a column just shortened goes on at once, which settles
-    // a path before the rows beside it (measured about a tenth faster than a queue).
+    // a path before the rows beside it (measured about a tenth faster than a queue). All rows
+    // start on it, also those on their own best candidate (which shorten nothing from a column
+    // at zero): left out, they come later and the paths settle in a worse order (measured).
     for (size_t zeile = m_zeilen.size(); zeile-- > 0;) {
         m_warteschlange.push_back(static_cast<int>(zeile));
         m_wartet[zeile] = 1;
@@ -170,6 +181,10 @@ int CWahlBestaetigung::spalteAufKreis(int spalte) {
 bool CWahlBestaetigung::verbessere(int spalten, int schritte) {
     if (!bereiteVor(spalten)) {
         return false;
+    }
+    // Every row on its own best candidate: no exchange can be negative.
+    if (std::all_of(m_zeilen.begin(), m_zeilen.end(), [](const Zeile& z) { return z.gewaehlt == z.beste; })) {
+        return true;
     }
     for (int schritt = 0; schritt <= schritte; ++schritt) {
         int spalte = kuerzesteWege();

@@ -58,6 +58,7 @@ private:
         int anfang = 0;
         int ende = 0;
         int gewaehlt = -1;  // index in m_kandidaten
+        int beste = -1;     // its cheapest candidate (the last of equals): from it no edge is negative
     };
     // A path's sum: its cost (a stand-in counting as kErsatzKosten), then its rank.
     struct Abstand {
