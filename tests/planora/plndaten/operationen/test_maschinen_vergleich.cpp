@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -16,6 +17,7 @@
 #include "plndaten/pln_o_kurseautomatischverteilen.h"
 #include "plndaten/pln_o_schiene.h"
 #include "support/plan.h"
+#include "tools/utility.h"
 #include "support/plandump.h"
 #include "support/testansicht.h"
 
@@ -295,6 +297,58 @@ std::vector<std::string> automatikLauf(Seite& seite, bool kollisionenErlaubt) {
     automatik.beende(daten.befehlsZustand(23));
     automatik.warteAufEnde();
     return ergebnis;
+}
+
+// One engine for a series of redistributions, the plan changed between them as an automatic run
+// or the planner changes it (tentative and vacated rails, the course under test, limits, a
+// course fixed): read anew, it answers as the reference does.
+TEST_P(Maschinenvergleich, MaschineLiestDenPlanNeu) {
+    vergleiche([](Seite& seite, std::vector<std::string>& antworten) {
+        CPLN_Daten& daten = seite.plan.daten;
+        std::unique_ptr<CUmverteiler> umverteiler;
+        auto verteileAlle = [&](const CPLN_O_Kurs* kursImTest) {
+            CUmverteiler& maschine = bereiteVerteilungVor(daten, kursImTest, umverteiler);
+            for (CPLN_O_Kollegiat* kollegiat : daten.kollegiaten().saetze<CPLN_O_Kollegiat>()) {
+                kollegiat->aktiv = true;
+                antworten.push_back(kollegiat->koId + " " + std::to_string(maschine.verteileKollegiat(*kollegiat)));
+            }
+        };
+        // Placed courses, first those with parallel ones, each of another subject: their
+        // students have a choice, also when the swap mode frees only the subject under test.
+        std::vector<CPLN_O_Kurs*> kurse;
+        std::vector<CPLN_O_Kurs*> uebrige;
+        std::vector<const CPLN_O_Fach*> faecher;
+        for (CPLN_O_Kurs* kurs : daten.kurse().saetze<CPLN_O_Kurs>()) {
+            const CPLN_O_Fach* fach = kurs->fach[0];
+            if (kurs->anzahlPlatzierungen() != 1 || fach == nullptr) {
+                continue;
+            }
+            const bool parallel = fach->kurs(niveauVonKursArt(kurs->art), 1) != nullptr;
+            const bool neuesFach = std::find(faecher.begin(), faecher.end(), fach) == faecher.end();
+            (parallel && neuesFach ? kurse : uebrige).push_back(kurs);
+            faecher.push_back(fach);
+        }
+        kurse.insert(kurse.end(), uebrige.begin(), uebrige.end());
+        ASSERT_GE(kurse.size(), 2U);
+        CPLN_O_Kurs& verlegt = *kurse[0];
+        verteileAlle(nullptr);
+        for (CPLN_O_Schiene* schiene : daten.schienen().saetze<CPLN_O_Schiene>()) {
+            if (!verlegt.platziertIn(schiene)) {
+                verlegt.probeSchiene = schiene;
+                break;
+            }
+        }
+        verteileAlle(&verlegt);
+        verlegt.geraeumteSchiene = verlegt.platzierungsSchiene(0);
+        verteileAlle(&verlegt);
+        verlegt.probeSchiene = nullptr;
+        verlegt.geraeumteSchiene = nullptr;
+        kurse[1]->opt += 4;
+        kurse[1]->max += 4;
+        verteileAlle(kurse[1]);
+        kurse[1]->setzeFixiert(true);
+        verteileAlle(nullptr);
+    });
 }
 
 TEST_P(Maschinenvergleich, AutomatikOhneKollisionen) {
