@@ -88,45 +88,57 @@ int CWahlBestaetigung::kuerzesteWege() {
     std::fill(m_abstand.begin(), m_abstand.end(), Abstand{});
     std::fill(m_ueber.begin(), m_ueber.end(), -1);
     std::fill(m_kanten.begin(), m_kanten.end(), 0);
-    m_warteschlange.clear();
     // Rows wait on a stack: the row of a column just shortened goes on at once, which settles
     // a path before the rows beside it (measured about a tenth faster than a queue). All rows
     // start on it, also those on their own best candidate (which shorten nothing from a column
     // at zero): left out, they come later and the paths settle in a worse order (measured).
+    // A row waits at most once, so the stack never holds more than the rows. The arrays are
+    // read through plain pointers: the compiler cannot tell the vectors' own fields apart from
+    // the numbers written, and would load them anew at every edge.
+    m_warteschlange.resize(m_zeilen.size());
+    int* stapel = m_warteschlange.data();
+    char* wartet = m_wartet.data();
+    size_t oben = 0;
     for (size_t zeile = m_zeilen.size(); zeile-- > 0;) {
-        m_warteschlange.push_back(static_cast<int>(zeile));
-        m_wartet[zeile] = 1;
+        stapel[oben++] = static_cast<int>(zeile);
+        wartet[zeile] = 1;
     }
-    while (!m_warteschlange.empty()) {
-        const int zeile = m_warteschlange.back();
-        m_warteschlange.pop_back();
-        m_wartet[static_cast<size_t>(zeile)] = 0;
-        const Zeile& z = m_zeilen[static_cast<size_t>(zeile)];
-        const Kandidat& gewaehlt = m_kandidaten[static_cast<size_t>(z.gewaehlt)];
-        const Abstand von = m_abstand[static_cast<size_t>(gewaehlt.spalte)];
-        const int kanten = m_kanten[static_cast<size_t>(gewaehlt.spalte)] + 1;
+    const Zeile* zeilen = m_zeilen.data();
+    const Kandidat* kandidaten = m_kandidaten.data();
+    const int* zeileAn = m_zeileAn.data();
+    Abstand* abstand = m_abstand.data();
+    int* ueber = m_ueber.data();
+    int* kantenJeSpalte = m_kanten.data();
+    const int spalten = m_spalten;
+    while (oben > 0) {
+        const auto zeile = static_cast<size_t>(stapel[--oben]);
+        wartet[zeile] = 0;
+        const Zeile& z = zeilen[zeile];
+        const Kandidat& gewaehlt = kandidaten[static_cast<size_t>(z.gewaehlt)];
+        const auto von = static_cast<size_t>(gewaehlt.spalte);
+        const int kanten = kantenJeSpalte[von] + 1;
         // The row moving to another candidate: the cost it adds, and its rank (a later one
         // lowers it). Its own candidate adds nothing and shortens nothing.
-        const long long kostenAb = von.kosten - gewaehlt.kosten;
-        const long long rangAb = von.rang + gewaehlt.rang;
+        const long long kostenAb = abstand[von].kosten - gewaehlt.kosten;
+        const long long rangAb = abstand[von].rang + gewaehlt.rang;
         for (int k = z.anfang; k < z.ende; ++k) {
-            const Kandidat& anderer = m_kandidaten[static_cast<size_t>(k)];
+            const Kandidat& anderer = kandidaten[static_cast<size_t>(k)];
             const Abstand neu{kostenAb + anderer.kosten, rangAb - anderer.rang};
             const auto spalte = static_cast<size_t>(anderer.spalte);
-            if (!(neu < m_abstand[spalte])) {
+            if (!(neu < abstand[spalte])) {
                 continue;
             }
-            m_abstand[spalte] = neu;
-            m_ueber[spalte] = k;
-            m_kanten[spalte] = kanten;
+            abstand[spalte] = neu;
+            ueber[spalte] = k;
+            kantenJeSpalte[spalte] = kanten;
             // A path of as many edges as columns repeats one: a negative cycle.
-            if (kanten >= m_spalten) {
+            if (kanten >= spalten) {
                 return anderer.spalte;
             }
-            const int darauf = m_zeileAn[spalte];
-            if (darauf >= 0 && m_wartet[static_cast<size_t>(darauf)] == 0) {
-                m_wartet[static_cast<size_t>(darauf)] = 1;
-                m_warteschlange.push_back(darauf);
+            const int darauf = zeileAn[spalte];
+            if (darauf >= 0 && wartet[static_cast<size_t>(darauf)] == 0) {
+                wartet[static_cast<size_t>(darauf)] = 1;
+                stapel[oben++] = darauf;
             }
         }
     }
