@@ -524,8 +524,8 @@ void CSchnelleUmverteilung::merkeZuwaechse(int index) {
 
 int CSchnelleUmverteilung::pruefKnoten(int schiene) {
     const auto index = static_cast<size_t>(schiene);
-    if (m_knotenUm[index] != m_kollegiatNummer) {
-        m_knotenUm[index] = m_kollegiatNummer;
+    if (m_knotenUm[index] != m_zweigNummer) {
+        m_knotenUm[index] = m_zweigNummer;
         m_knotenDerSchiene[index] = m_knotenAnzahl++;
     }
     return m_knotenDerSchiene[index];
@@ -538,26 +538,95 @@ bool CSchnelleUmverteilung::verbessereAktuelleWahl() {
         return false;
     }
     ++m_kollegiatNummer;
-    m_festUm.resize(m_schienen.size(), 0);
-    m_gesehenUm.resize(m_kurse.size(), 0);
-    m_knotenAnzahl = 0;
     zaehleEigene();
-    int zeilen = 0;
-    for (const Eintrag& eintrag : m_eintraege) {
+    // The exchanges model courses of one rail (or none). A row with a course of several rails
+    // is tried course by course instead, one such row at most.
+    int verzweigung = -1;
+    for (size_t i = 0; i < m_eintraege.size(); ++i) {
+        const Eintrag& eintrag = m_eintraege[i];
         if (eintrag.modus == Modus::OhneFach) {
             return false;
         }
-        if (eintrag.modus == Modus::Behalten && eintrag.aktuell >= 0) {
-            const Kurs& kurs = m_kurse[static_cast<size_t>(eintrag.aktuell)];
-            for (int i = 0; i < kurs.schienenAnzahl; ++i) {
-                int& um = m_festUm[static_cast<size_t>(kurs.schienen[static_cast<size_t>(i)])];
-                if (um == m_kollegiatNummer) {
+        if (eintrag.modus != Modus::Waehlen) {
+            continue;
+        }
+        for (int k = eintrag.ersterKandidat; k < eintrag.kandidatEnde; ++k) {
+            if (m_kurz[static_cast<size_t>(m_fachKandidaten[static_cast<size_t>(k)])].schiene == kMehrereSchienen) {
+                if (verzweigung >= 0) {
                     return false;
                 }
-                um = m_kollegiatNummer;
+                verzweigung = static_cast<int>(i);
+                break;
             }
         }
+    }
+    using Ergebnis = CWahlBestaetigung::Ergebnis;
+    if (verzweigung < 0) {
+        if (pruefeZweig(-1, -1) != Ergebnis::Erreicht) {
+            return false;
+        }
+        uebernimmZweig();
+        return true;
+    }
+    // The branches' answers compare by cost, then by rank (the later the better): the rows and
+    // their lengths are the same in all of them.
+    const Eintrag& zweigEintrag = m_eintraege[static_cast<size_t>(verzweigung)];
+    bool gefunden = false;
+    std::pair<long long, long long> beste{0, 0};
+    for (int nummer = 0; nummer < zweigEintrag.kandidatEnde - zweigEintrag.ersterKandidat; ++nummer) {
+        const Ergebnis ergebnis = pruefeZweig(verzweigung, nummer);
+        if (ergebnis == Ergebnis::Aufgegeben) {
+            return false;
+        }
+        if (ergebnis == Ergebnis::KeineWahl) {
+            continue;
+        }
+        const std::pair<long long, long long> summe = m_bestaetigung.summe();
+        if (!gefunden || summe.first < beste.first || (summe.first == beste.first && summe.second > beste.second)) {
+            gefunden = true;
+            beste = summe;
+            uebernimmZweig();
+        }
+    }
+    return gefunden;
+}
+
+bool CSchnelleUmverteilung::belegeFest(const Kurs& kurs) {
+    for (int i = 0; i < kurs.schienenAnzahl; ++i) {
+        int& um = m_festUm[static_cast<size_t>(kurs.schienen[static_cast<size_t>(i)])];
+        if (um == m_zweigNummer) {
+            return false;
+        }
+        um = m_zweigNummer;
+    }
+    return true;
+}
+
+CWahlBestaetigung::Ergebnis CSchnelleUmverteilung::pruefeZweig(int verzweigung, int nummer) {
+    using Ergebnis = CWahlBestaetigung::Ergebnis;
+    ++m_zweigNummer;
+    m_festUm.resize(m_schienen.size(), 0);
+    m_zweigGesehenUm.resize(m_kurse.size(), 0);
+    m_knotenAnzahl = 0;
+    int zeilen = 0;
+    for (const Eintrag& eintrag : m_eintraege) {
+        // Kept courses on one rail: left to the full search, which reports it as the
+        // reference does.
+        if (eintrag.modus == Modus::Behalten && eintrag.aktuell >= 0 &&
+            !belegeFest(m_kurse[static_cast<size_t>(eintrag.aktuell)])) {
+            return Ergebnis::Aufgegeben;
+        }
         zeilen += eintrag.modus == Modus::Waehlen ? 1 : 0;
+    }
+    // The branch's course takes its rails from the others; the row itself sits alone on its own
+    // column.
+    int zweigKurs = -1;
+    if (verzweigung >= 0) {
+        zweigKurs = kandidat(m_eintraege[static_cast<size_t>(verzweigung)], nummer);
+        const Kurs& kurs = m_kurse[static_cast<size_t>(zweigKurs)];
+        if (kurs.selbstKollision || !belegeFest(kurs)) {
+            return Ergebnis::KeineWahl;
+        }
     }
     // Rails are columns numbered as they come; each row's "no rail" column follows them.
     const int ohneSchieneAb = static_cast<int>(m_schienen.size());
@@ -565,55 +634,63 @@ bool CSchnelleUmverteilung::verbessereAktuelleWahl() {
     m_pruefKurse.clear();
     m_knotenUm.resize(m_schienen.size() + static_cast<size_t>(zeilen), 0);
     m_knotenDerSchiene.resize(m_knotenUm.size(), 0);
+    // A railless course that two rows may take: the amounts would not add up.
+    auto ohneSchieneFrei = [&](int index) {
+        int& gesehen = m_zweigGesehenUm[static_cast<size_t>(index)];
+        const bool frei = gesehen != m_zweigNummer;
+        gesehen = m_zweigNummer;
+        return frei;
+    };
     int zeile = 0;
-    for (const Eintrag& eintrag : m_eintraege) {
+    for (size_t i = 0; i < m_eintraege.size(); ++i) {
+        const Eintrag& eintrag = m_eintraege[i];
         if (eintrag.modus != Modus::Waehlen) {
             continue;
         }
-        m_bestaetigung.neueZeile();
+        m_bestaetigung.neueZeile(eintrag.kandidatEnde - eintrag.ersterKandidat);
+        if (static_cast<int>(i) == verzweigung) {
+            if (m_kurz[static_cast<size_t>(zweigKurs)].schiene == kOhneSchiene && !ohneSchieneFrei(zweigKurs)) {
+                return Ergebnis::Aufgegeben;
+            }
+            m_bestaetigung.kandidat(pruefKnoten(ohneSchieneAb + zeile), zuwachs(zweigKurs), nummer, true);
+            m_pruefKurse.push_back(zweigKurs);
+            ++zeile;
+            continue;
+        }
         for (int k = eintrag.ersterKandidat; k < eintrag.kandidatEnde; ++k) {
             const int index = m_fachKandidaten[static_cast<size_t>(k)];
             const int schiene = m_kurz[static_cast<size_t>(index)].schiene;
             int knoten = -1;
             if (schiene >= 0) {
-                if (m_festUm[static_cast<size_t>(schiene)] == m_kollegiatNummer) {
+                if (m_festUm[static_cast<size_t>(schiene)] == m_zweigNummer) {
                     continue;
                 }
                 knoten = pruefKnoten(schiene);
             } else if (schiene == kSelbstKollision) {
                 continue;
             } else if (schiene == kMehrereSchienen) {
-                const Kurs& kurs = m_kurse[static_cast<size_t>(index)];
-                const auto ende = kurs.schienen.begin() + kurs.schienenAnzahl;
-                if (std::none_of(kurs.schienen.begin(), ende, [&](int s) {
-                        return m_festUm[static_cast<size_t>(s)] == m_kollegiatNummer;
-                    })) {
-                    return false;
-                }
-                continue;
+                return Ergebnis::Aufgegeben;  // only the branch's row has such courses
             } else {
-                // A railless course that two rows may take: the amounts would not add up.
-                if (m_gesehenUm[static_cast<size_t>(index)] == m_kollegiatNummer) {
-                    return false;
+                if (!ohneSchieneFrei(index)) {
+                    return Ergebnis::Aufgegeben;
                 }
-                m_gesehenUm[static_cast<size_t>(index)] = m_kollegiatNummer;
                 knoten = pruefKnoten(ohneSchieneAb + zeile);
             }
-            m_bestaetigung.kandidat(knoten, zuwachs(index), index == eintrag.aktuell);
+            m_bestaetigung.kandidat(knoten, zuwachs(index), k - eintrag.ersterKandidat, index == eintrag.aktuell);
             m_pruefKurse.push_back(index);
         }
         ++zeile;
     }
-    if (!m_bestaetigung.verbessere(m_knotenAnzahl, kTauschSchritte)) {
-        return false;
-    }
-    zeile = 0;
+    return m_bestaetigung.verbessere(m_knotenAnzahl, kTauschSchritte);
+}
+
+void CSchnelleUmverteilung::uebernimmZweig() {
+    int zeile = 0;
     for (Eintrag& eintrag : m_eintraege) {
         eintrag.bester = eintrag.modus == Modus::Waehlen
                              ? m_pruefKurse[static_cast<size_t>(m_bestaetigung.gewaehlt(zeile++))]
                              : eintrag.aktuell;
     }
-    return true;
 }
 
 bool CSchnelleUmverteilung::stelleWahlAuf() {

@@ -129,8 +129,15 @@ private:
     // The exact search's choice reached from the student's present courses by a few
     // exchanges; false when that does not work (the caller then solves in full).
     bool verbessereAktuelleWahl();
+    // The exchanges' problem from the present courses, with the row of entry `verzweigung`
+    // (-1: none) alone on its candidate `nummer`; solved.
+    CWahlBestaetigung::Ergebnis pruefeZweig(int verzweigung, int nummer);
+    // Takes the rails of a course kept or tried for the others; false when one is taken.
+    bool belegeFest(const Kurs& kurs);
+    // Sets every entry's `bester` course from the exchanges' answer.
+    void uebernimmZweig();
     // The exchanges' column of a rail (or of a row's "no rail" column, numbered after the
-    // rails), numbered anew for each student as they come.
+    // rails), numbered anew for each problem as they come.
     int pruefKnoten(int schiene);
     // The student's choice as an assignment problem; false when it needs the full search.
     bool stelleWahlAuf();
@@ -201,8 +208,10 @@ private:
     std::vector<int> m_besitzer;       // per course: the row it was that for
     CWahlBestaetigung m_bestaetigung;
     std::vector<int> m_pruefKurse;       // the course of each candidate given to it
-    std::vector<int> m_festUm;           // per rail: the student whose kept course takes it
-    std::vector<int> m_knotenUm;         // per rail (rows after them): the student it has a column for
+    int m_zweigNummer = 0;               // counts the exchanges' problems
+    std::vector<int> m_festUm;           // per rail: the problem in which a kept course takes it
+    std::vector<int> m_zweigGesehenUm;   // per course: the problem in which a row had it without rails
+    std::vector<int> m_knotenUm;         // per rail (rows after them): the problem it has a column for
     std::vector<int> m_knotenDerSchiene; // per rail (rows after them): that column
     int m_knotenAnzahl = 0;
     std::vector<int> m_lokalUm;        // per rail: the student for whom it has a local bit

@@ -21,15 +21,25 @@ void CWahlBestaetigung::leere() {
     m_zeilen.clear();
 }
 
-void CWahlBestaetigung::neueZeile() {
+void CWahlBestaetigung::neueZeile(int laenge) {
     const int anfang = static_cast<int>(m_kandidaten.size());
-    m_zeilen.push_back({anfang, anfang, -1});
+    m_zeilen.push_back({anfang, anfang, laenge, -1, -1});
+}
+
+std::pair<long long, long long> CWahlBestaetigung::summe() const {
+    std::pair<long long, long long> summe{0, 0};
+    for (const Zeile& zeile : m_zeilen) {
+        const Kandidat& kandidat = m_kandidaten[static_cast<size_t>(zeile.gewaehlt)];
+        summe.first += kandidat.kosten;
+        summe.second += kandidat.rang;
+    }
+    return summe;
 }
 
 bool CWahlBestaetigung::bereiteVor(int spalten) {
     int laengste = 1;
     for (const Zeile& zeile : m_zeilen) {
-        laengste = std::max(laengste, zeile.ende - zeile.anfang);
+        laengste = std::max(laengste, zeile.laenge);
     }
     long long gewicht = 1;
     for (auto zeile = m_zeilen.rbegin(); zeile != m_zeilen.rend(); ++zeile) {
@@ -190,13 +200,13 @@ int CWahlBestaetigung::spalteAufKreis(int spalte) {
     return -1;
 }
 
-bool CWahlBestaetigung::verbessere(int spalten, int schritte) {
+CWahlBestaetigung::Ergebnis CWahlBestaetigung::verbessere(int spalten, int schritte) {
     if (!bereiteVor(spalten)) {
-        return false;
+        return Ergebnis::Aufgegeben;
     }
     // Every row on its own best candidate: no exchange can be negative.
     if (std::all_of(m_zeilen.begin(), m_zeilen.end(), [](const Zeile& z) { return z.gewaehlt == z.beste; })) {
-        return true;
+        return Ergebnis::Erreicht;
     }
     for (int schritt = 0; schritt <= schritte; ++schritt) {
         int spalte = kuerzesteWege();
@@ -204,7 +214,7 @@ bool CWahlBestaetigung::verbessere(int spalten, int schritte) {
             // Any cycle of last shortenings is negative: once around it.
             spalte = spalteAufKreis(spalte);
             if (spalte < 0) {
-                return false;
+                return Ergebnis::Aufgegeben;
             }
             fuehreAus(spalte, spalte);
             continue;
@@ -212,9 +222,9 @@ bool CWahlBestaetigung::verbessere(int spalten, int schritte) {
         spalte = besteFreieSpalte();
         if (spalte < 0) {
             // Still on a stand-in: no collision-free choice.
-            return ohneErsatz();
+            return ohneErsatz() ? Ergebnis::Erreicht : Ergebnis::KeineWahl;
         }
         fuehreAus(spalte, -1);
     }
-    return false;
+    return Ergebnis::Aufgegeben;
 }

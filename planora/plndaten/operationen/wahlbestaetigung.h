@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 // Improves a student's present courses to the choice the exact search would make, by
@@ -12,8 +13,8 @@
 // column); chosen columns must be distinct. The answer is the cheapest choice and, among equal
 // ones, the last in the order of trials (the largest sequence of candidate numbers, the first
 // row weighing most). That tie rule is the same as a cost perturbed by each row's candidate
-// number at a row weight W_i = B^(n-1-i), B the longest row: then the answer is the unique
-// cheapest choice under (cost, -sum number * W_i), compared in that order.
+// number at a row weight W_i = B^(n-1-i), B the longest row's length: then the answer is the
+// unique cheapest choice under (cost, -sum number * W_i), compared in that order.
 //
 // A choice is the unique cheapest exactly when no exchange improves it: no cycle of rows
 // moving into each other's columns and no chain of such moves ending in a free column at a
@@ -26,24 +27,36 @@
 // it onto a course, as an augmenting path would.
 class CWahlBestaetigung {
 public:
+    enum class Ergebnis {
+        Erreicht,    // the choice is the answer
+        KeineWahl,   // there is no collision-free choice
+        Aufgegeben,  // too many rows for the row weights, amounts beyond kGroessteKosten, or
+                     // more steps needed: the caller solves in full
+    };
+
     void leere();
-    void neueZeile();
-    // The row's next candidate (in the order of trials) on column `spalte` (0, 1, ...).
-    void kandidat(int spalte, long long kosten, bool gewaehlt) {
+    // A new row of `laenge` candidates in the order of trials, not all of which need be given.
+    void neueZeile(int laenge);
+    // The row's candidate at place `nummer` (0 .. laenge - 1) of its order of trials, on column
+    // `spalte` (0, 1, ...). Candidates come in that order.
+    void kandidat(int spalte, long long kosten, int nummer, bool gewaehlt) {
         Zeile& zeile = m_zeilen.back();
         if (gewaehlt) {
             zeile.gewaehlt = static_cast<int>(m_kandidaten.size());
         }
-        m_kandidaten.push_back({spalte, static_cast<int>(m_zeilen.size()) - 1, zeile.ende - zeile.anfang, 0, kosten, 0});
+        m_kandidaten.push_back({spalte, static_cast<int>(m_zeilen.size()) - 1, nummer, 0, kosten, 0});
         ++zeile.ende;
     }
-    // Exchanges (at most `schritte`) until the choice is the answer. False when it is not
-    // reached: no collision-free choice, too many rows for the row weights, amounts beyond
-    // kGroessteKosten, or more steps needed (the caller then solves in full).
-    bool verbessere(int spalten, int schritte);
+    // Exchanges (at most `schritte`) until the choice is the answer.
+    Ergebnis verbessere(int spalten, int schritte);
     // After verbessere(): the row's chosen candidate, counted over all rows' candidates in the
     // order they were given.
     int gewaehlt(int zeile) const { return m_zeilen[static_cast<std::size_t>(zeile)].gewaehlt; }
+    // After the answer was reached: its cost, and its rank (larger for a later choice in the
+    // order of trials). Answers to problems with the same rows and row lengths compare by
+    // cost first, then by rank: so a caller can try the few choices of a row the exchanges
+    // cannot model one by one.
+    std::pair<long long, long long> summe() const;
 
 private:
     struct Kandidat {
@@ -57,6 +70,7 @@ private:
     struct Zeile {
         int anfang = 0;
         int ende = 0;
+        int laenge = 0;     // of its whole order of trials
         int gewaehlt = -1;  // index in m_kandidaten
         int beste = -1;     // its cheapest candidate (the last of equals): from it no edge is negative
     };

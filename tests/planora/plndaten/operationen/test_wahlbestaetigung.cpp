@@ -16,6 +16,7 @@ namespace {
 struct Kandidat {
     int spalte;
     long long kosten;
+    int nummer = -1;  // its place in the row's order of trials; -1: its index
 };
 using Problem = std::vector<std::vector<Kandidat>>;
 
@@ -101,21 +102,24 @@ std::vector<int> zufallsStart(std::mt19937& zufall, const Problem& problem, int 
     return {};
 }
 
+// `laengen`: each row's whole order of trials, when only some of its candidates are given.
 std::vector<int> verbessert(CWahlBestaetigung& pruefung, const Problem& problem, const std::vector<int>& start,
-                            int spalten, int schritte, bool& erreicht) {
+                            int spalten, int schritte, CWahlBestaetigung::Ergebnis& ergebnis,
+                            const std::vector<int>& laengen = {}) {
     pruefung.leere();
     std::vector<int> anfang;
     int anzahl = 0;
     for (size_t zeile = 0; zeile < problem.size(); ++zeile) {
-        pruefung.neueZeile();
+        pruefung.neueZeile(laengen.empty() ? static_cast<int>(problem[zeile].size()) : laengen[zeile]);
         anfang.push_back(anzahl);
         for (size_t k = 0; k < problem[zeile].size(); ++k) {
-            pruefung.kandidat(problem[zeile][k].spalte, problem[zeile][k].kosten,
+            const Kandidat& kandidat = problem[zeile][k];
+            pruefung.kandidat(kandidat.spalte, kandidat.kosten, kandidat.nummer >= 0 ? kandidat.nummer : static_cast<int>(k),
                               static_cast<int>(k) == start[zeile]);
             ++anzahl;
         }
     }
-    erreicht = pruefung.verbessere(spalten, schritte);
+    ergebnis = pruefung.verbessere(spalten, schritte);
     std::vector<int> wahl;
     for (size_t zeile = 0; zeile < problem.size(); ++zeile) {
         wahl.push_back(pruefung.gewaehlt(static_cast<int>(zeile)) - anfang[zeile]);
@@ -152,19 +156,19 @@ TEST(WahlBestaetigung, ErreichtDieLetzteBilligsteWahlAufZufallsproblemen) {
         }
         const std::vector<int> erwartet = Aufzaehlung(problem, spalten).beste();
         SCOPED_TRACE("Fall " + std::to_string(fall) + "\n" + beschreibe(problem, start));
-        bool erreicht = false;
-        const std::vector<int> wahl = verbessert(pruefung, problem, start, spalten, 1000, erreicht);
+        using Ergebnis = CWahlBestaetigung::Ergebnis;
+        Ergebnis ergebnis = Ergebnis::Aufgegeben;
+        const std::vector<int> wahl = verbessert(pruefung, problem, start, spalten, 1000, ergebnis);
         if (erwartet.empty()) {
-            // No collision-free choice: left to the full solution.
             ++ohneWahl;
-            EXPECT_FALSE(erreicht);
+            EXPECT_EQ(ergebnis, Ergebnis::KeineWahl);
             continue;
         }
-        EXPECT_TRUE(erreicht);
+        EXPECT_EQ(ergebnis, Ergebnis::Erreicht);
         EXPECT_EQ(wahl, erwartet);
         // Without a step it proves the start, and only the right one.
-        verbessert(pruefung, problem, start, spalten, 0, erreicht);
-        EXPECT_EQ(erreicht, start == erwartet);
+        verbessert(pruefung, problem, start, spalten, 0, ergebnis);
+        EXPECT_EQ(ergebnis == Ergebnis::Erreicht, start == erwartet);
         ++(start == erwartet ? schonBeste : verbessertZahl);
     }
     EXPECT_GT(schonBeste, 1000);
@@ -191,8 +195,54 @@ TEST(WahlBestaetigung, JenseitsDerGrenzenLoestDerAufrufer) {
             problem.push_back(kandidaten);
             start.push_back(9);
         }
-        bool erreicht = true;
-        verbessert(pruefung, problem, start, fall.zeilen * 10, 10, erreicht);
-        EXPECT_FALSE(erreicht) << fall.zeilen << " Zeilen, Betrag " << fall.kosten;
+        CWahlBestaetigung::Ergebnis ergebnis = CWahlBestaetigung::Ergebnis::Erreicht;
+        verbessert(pruefung, problem, start, fall.zeilen * 10, 10, ergebnis);
+        EXPECT_EQ(ergebnis, CWahlBestaetigung::Ergebnis::Aufgegeben) << fall.zeilen << " Zeilen, Betrag " << fall.kosten;
     }
+}
+
+// A row the exchanges cannot model (a course of several rails) is tried candidate by candidate:
+// the row alone on one candidate, given at its place in the whole order. The answers of these
+// problems compared by cost, then by rank (the larger the later), give the answer of the whole.
+TEST(WahlBestaetigung, ZeileKandidatFuerKandidatErgibtDieLetzteBilligsteWahl) {
+    std::mt19937 zufall(4711);
+    using Ergebnis = CWahlBestaetigung::Ergebnis;
+    CWahlBestaetigung pruefung;
+    int verglichen = 0;
+    for (int fall = 0; fall < 5000; ++fall) {
+        int spalten = 0;
+        const Problem problem = zufallsProblem(zufall, spalten);
+        const std::vector<int> erwartet = Aufzaehlung(problem, spalten).beste();
+        const auto zeile = static_cast<size_t>(zahl(zufall, 0, static_cast<int>(problem.size()) - 1));
+        std::vector<int> laengen;
+        for (const auto& z : problem) {
+            laengen.push_back(static_cast<int>(z.size()));
+        }
+        SCOPED_TRACE("Fall " + std::to_string(fall) + ", Zeile " + std::to_string(zeile) + "\n" +
+                     beschreibe(problem, std::vector<int>(problem.size(), -1)));
+        std::vector<int> beste;
+        std::pair<long long, long long> besteSumme{0, 0};
+        for (size_t k = 0; k < problem[zeile].size(); ++k) {
+            Problem zweig = problem;
+            zweig[zeile] = {{problem[zeile][k].spalte, problem[zeile][k].kosten, static_cast<int>(k)}};
+            // Every row starts without a course: the exchanges find the whole choice.
+            Ergebnis ergebnis = Ergebnis::Aufgegeben;
+            std::vector<int> wahl =
+                verbessert(pruefung, zweig, std::vector<int>(problem.size(), -1), spalten, 1000, ergebnis, laengen);
+            ASSERT_NE(ergebnis, Ergebnis::Aufgegeben);
+            if (ergebnis == Ergebnis::KeineWahl) {
+                continue;
+            }
+            const auto summe = pruefung.summe();
+            if (beste.empty() || summe.first < besteSumme.first ||
+                (summe.first == besteSumme.first && summe.second > besteSumme.second)) {
+                wahl[zeile] = static_cast<int>(k);
+                beste = wahl;
+                besteSumme = summe;
+            }
+        }
+        EXPECT_EQ(beste, erwartet);
+        verglichen += erwartet.empty() ? 0 : 1;
+    }
+    EXPECT_GT(verglichen, 3000);
 }
