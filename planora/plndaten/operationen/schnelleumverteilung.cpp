@@ -376,7 +376,9 @@ CSchnelleUmverteilung::FachNiveau CSchnelleUmverteilung::liesFachNiveau(CPLN_O_F
     for (int platz = 0; platz < kMaxKursPlaetzeJeFach; ++platz) {
         CPLN_O_Kurs* kurs = fach.kurs(art, platz);
         if (kurs != nullptr && !kurs->istFixiert()) {
-            m_fachKandidaten.push_back(kursIndex(kurs));
+            const int index = kursIndex(kurs);
+            m_fachKandidaten.push_back(index);
+            info.mehrereSchienen = info.mehrereSchienen || m_kurz[static_cast<size_t>(index)].schiene == kMehrereSchienen;
         }
     }
     info.kandidatEnde = static_cast<int>(m_fachKandidaten.size());
@@ -411,6 +413,7 @@ void CSchnelleUmverteilung::liesFaecherNeu() {
         alt.imSpiel = neu.imSpiel;
         alt.eingefroren = neu.eingefroren;
         alt.hatKurse = neu.hatKurse;
+        alt.mehrereSchienen = neu.mehrereSchienen;
         alt.fach->maschinenIndex = static_cast<int>(index - index % 2);
     }
     if (!gleich) {
@@ -461,6 +464,7 @@ void CSchnelleUmverteilung::bereiteKollegiatVor(Gedaechtnis& gedaechtnis) {
             eintrag.modus = Modus::Waehlen;
             eintrag.ersterKandidat = fach.kandidatAnfang;
             eintrag.kandidatEnde = fach.kandidatEnde;
+            eintrag.mehrereSchienen = fach.mehrereSchienen;
         }
     }
 }
@@ -547,17 +551,11 @@ bool CSchnelleUmverteilung::verbessereAktuelleWahl() {
         if (eintrag.modus == Modus::OhneFach) {
             return false;
         }
-        if (eintrag.modus != Modus::Waehlen) {
-            continue;
-        }
-        for (int k = eintrag.ersterKandidat; k < eintrag.kandidatEnde; ++k) {
-            if (m_kurz[static_cast<size_t>(m_fachKandidaten[static_cast<size_t>(k)])].schiene == kMehrereSchienen) {
-                if (verzweigung >= 0) {
-                    return false;
-                }
-                verzweigung = static_cast<int>(i);
-                break;
+        if (eintrag.modus == Modus::Waehlen && eintrag.mehrereSchienen) {
+            if (verzweigung >= 0) {
+                return false;
             }
+            verzweigung = static_cast<int>(i);
         }
     }
     using Ergebnis = CWahlBestaetigung::Ergebnis;
@@ -609,6 +607,7 @@ CWahlBestaetigung::Ergebnis CSchnelleUmverteilung::pruefeZweig(int verzweigung, 
     m_zweigGesehenUm.resize(m_kurse.size(), 0);
     m_knotenAnzahl = 0;
     int zeilen = 0;
+    int laengste = 1;
     for (const Eintrag& eintrag : m_eintraege) {
         // Kept courses on one rail: left to the full search, which reports it as the
         // reference does.
@@ -616,7 +615,10 @@ CWahlBestaetigung::Ergebnis CSchnelleUmverteilung::pruefeZweig(int verzweigung, 
             !belegeFest(m_kurse[static_cast<size_t>(eintrag.aktuell)])) {
             return Ergebnis::Aufgegeben;
         }
-        zeilen += eintrag.modus == Modus::Waehlen ? 1 : 0;
+        if (eintrag.modus == Modus::Waehlen) {
+            ++zeilen;
+            laengste = std::max(laengste, eintrag.kandidatEnde - eintrag.ersterKandidat);
+        }
     }
     // The branch's course takes its rails from the others; the row itself sits alone on its own
     // column.
@@ -630,7 +632,7 @@ CWahlBestaetigung::Ergebnis CSchnelleUmverteilung::pruefeZweig(int verzweigung, 
     }
     // Rails are columns numbered as they come; each row's "no rail" column follows them.
     const int ohneSchieneAb = static_cast<int>(m_schienen.size());
-    m_bestaetigung.leere();
+    m_bestaetigung.leere(zeilen, laengste);
     m_pruefKurse.clear();
     m_knotenUm.resize(m_schienen.size() + static_cast<size_t>(zeilen), 0);
     m_knotenDerSchiene.resize(m_knotenUm.size(), 0);

@@ -80,6 +80,7 @@ private:
         bool hatKurse = false;              // a filled course slot (fixed ones too)
         int kandidatAnfang = 0;             // its free courses in slot order, in m_fachKandidaten
         int kandidatEnde = 0;
+        bool mehrereSchienen = false;       // one of them lies in several rails
     };
     enum class Modus { OhneFach, NichtImSpiel, Behalten, KeineKurse, Waehlen };
     struct Eintrag {
@@ -88,6 +89,7 @@ private:
         int aktuell = -1;         // course index, -1 for none
         int ersterKandidat = 0;   // range in m_fachKandidaten
         int kandidatEnde = 0;
+        bool mehrereSchienen = false;  // a candidate lies in several rails
         int bester = -1;
         long long gesetztUm = 0;  // clock of the last trial assignment, 0 for none
         int zeile = -1;           // its row in the exact search, when it chooses

@@ -8,22 +8,36 @@ namespace {
 // Row weights up to this bound leave room for the sums of a path search (a path has fewer
 // edges than there are columns, and a cycle is caught at that length) in a 64-bit integer.
 constexpr long long kGroessteGewichtung = 1LL << 40;
-// Amounts up to this bound sum to less than half a stand-in's cost along any walk the path
-// search follows (fewer edges than columns, a few hundred at most), so that leaving a stand-in
-// outweighs every cost, and the sums of stand-ins stay within 64 bits.
-constexpr long long kGroessteKosten = 1LL << 40;
 constexpr long long kErsatzKosten = 1LL << 52;
 
 }  // namespace
 
-void CWahlBestaetigung::leere() {
+void CWahlBestaetigung::leere(int zeilen, int laengste) {
     m_kandidaten.clear();
     m_zeilen.clear();
+    m_zuGross = false;
+    // Row i weighs laengste^(zeilen-1-i); the first row's weight times its largest number must
+    // stay within kGroessteGewichtung.
+    m_laengste = std::max(laengste, 1);
+    m_gewichte.assign(static_cast<size_t>(std::max(zeilen, 0)), 0);
+    m_gewichteGueltig = true;
+    long long gewicht = 1;
+    for (auto platz = m_gewichte.rbegin(); platz != m_gewichte.rend(); ++platz) {
+        *platz = gewicht;
+        if (gewicht > kGroessteGewichtung / m_laengste) {
+            m_gewichteGueltig = false;
+            break;
+        }
+        gewicht *= m_laengste;
+    }
 }
 
 void CWahlBestaetigung::neueZeile(int laenge) {
     const int anfang = static_cast<int>(m_kandidaten.size());
-    m_zeilen.push_back({anfang, anfang, laenge, -1, -1});
+    const size_t zeile = m_zeilen.size();
+    const bool passt = zeile < m_gewichte.size() && laenge <= m_laengste;
+    m_gewichteGueltig = m_gewichteGueltig && passt;
+    m_zeilen.push_back({anfang, anfang, passt ? m_gewichte[zeile] : 0, -1, -1, std::numeric_limits<long long>::max()});
 }
 
 std::pair<long long, long long> CWahlBestaetigung::summe() const {
@@ -37,31 +51,8 @@ std::pair<long long, long long> CWahlBestaetigung::summe() const {
 }
 
 bool CWahlBestaetigung::bereiteVor(int spalten) {
-    int laengste = 1;
-    for (const Zeile& zeile : m_zeilen) {
-        laengste = std::max(laengste, zeile.laenge);
-    }
-    long long gewicht = 1;
-    for (auto zeile = m_zeilen.rbegin(); zeile != m_zeilen.rend(); ++zeile) {
-        // The row's own best, collisions aside: the later of equally cheap candidates (chosen
-        // without a branch: which one wins is hard to guess).
-        int beste = -1;
-        long long besteKosten = std::numeric_limits<long long>::max();
-        for (int k = zeile->anfang; k < zeile->ende; ++k) {
-            Kandidat& kandidat = m_kandidaten[static_cast<size_t>(k)];
-            if (kandidat.kosten > kGroessteKosten || kandidat.kosten < -kGroessteKosten) {
-                return false;
-            }
-            kandidat.rang = kandidat.nummer * gewicht;
-            const bool besser = kandidat.kosten <= besteKosten;
-            beste = besser ? k : beste;
-            besteKosten = besser ? kandidat.kosten : besteKosten;
-        }
-        zeile->beste = beste;
-        if (gewicht > kGroessteGewichtung / laengste) {
-            return false;
-        }
-        gewicht *= laengste;
+    if (!m_gewichteGueltig || m_zuGross) {
+        return false;
     }
     // Rows whose present course is missing or taken start on a stand-in column after the
     // others.

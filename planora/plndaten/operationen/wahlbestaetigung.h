@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -34,17 +35,26 @@ public:
                      // more steps needed: the caller solves in full
     };
 
-    void leere();
+    // Starts a problem of `zeilen` rows, none longer than `laengste` candidates.
+    void leere(int zeilen, int laengste);
     // A new row of `laenge` candidates in the order of trials, not all of which need be given.
     void neueZeile(int laenge);
     // The row's candidate at place `nummer` (0 .. laenge - 1) of its order of trials, on column
     // `spalte` (0, 1, ...). Candidates come in that order.
-    void kandidat(int spalte, long long kosten, int nummer, bool gewaehlt) {
+    [[gnu::always_inline]] void kandidat(int spalte, long long kosten, int nummer, bool gewaehlt) {
         Zeile& zeile = m_zeilen.back();
+        const int index = static_cast<int>(m_kandidaten.size());
         if (gewaehlt) {
-            zeile.gewaehlt = static_cast<int>(m_kandidaten.size());
+            zeile.gewaehlt = index;
         }
-        m_kandidaten.push_back({spalte, static_cast<int>(m_zeilen.size()) - 1, nummer, 0, kosten, 0});
+        // The row's own best, collisions aside: the later of equally cheap candidates (chosen
+        // without a branch: which one wins is hard to guess).
+        const bool besser = kosten <= zeile.besteKosten;
+        zeile.beste = besser ? index : zeile.beste;
+        zeile.besteKosten = besser ? kosten : zeile.besteKosten;
+        m_zuGross = m_zuGross | (kosten > kGroessteKosten) | (kosten < -kGroessteKosten);
+        m_kandidaten.push_back(
+            {spalte, static_cast<int>(m_zeilen.size()) - 1, nummer, 0, kosten, nummer * zeile.gewicht});
         ++zeile.ende;
     }
     // Exchanges (at most `schritte`) until the choice is the answer.
@@ -59,6 +69,11 @@ public:
     std::pair<long long, long long> summe() const;
 
 private:
+    // Amounts up to this bound sum to less than half a stand-in's cost along any walk the path
+    // search follows (fewer edges than columns, a few hundred at most), so that leaving a
+    // stand-in outweighs every cost, and the sums of stand-ins stay within 64 bits.
+    static constexpr long long kGroessteKosten = 1LL << 40;
+
     struct Kandidat {
         int spalte = 0;
         int zeile = 0;
@@ -70,9 +85,10 @@ private:
     struct Zeile {
         int anfang = 0;
         int ende = 0;
-        int laenge = 0;     // of its whole order of trials
-        int gewaehlt = -1;  // index in m_kandidaten
-        int beste = -1;     // its cheapest candidate (the last of equals): from it no edge is negative
+        long long gewicht = 0;  // its candidates' rank per number
+        int gewaehlt = -1;      // index in m_kandidaten
+        int beste = -1;         // its cheapest candidate (the last of equals): from it no edge is negative
+        long long besteKosten = 0;
     };
     // A path's sum: its cost (a stand-in counting as kErsatzKosten), then its rank.
     struct Abstand {
@@ -100,6 +116,10 @@ private:
     bool ohneErsatz() const;
 
     int m_spalten = 0;
+    std::vector<long long> m_gewichte;  // per row
+    int m_laengste = 1;
+    bool m_gewichteGueltig = true;
+    bool m_zuGross = false;  // an amount beyond kGroessteKosten given
     std::vector<Kandidat> m_kandidaten;
     std::vector<Zeile> m_zeilen;
     std::vector<int> m_zeileAn;    // per column: the row on it, -1 free

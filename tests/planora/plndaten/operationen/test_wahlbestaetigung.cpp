@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <random>
 #include <string>
@@ -106,7 +107,11 @@ std::vector<int> zufallsStart(std::mt19937& zufall, const Problem& problem, int 
 std::vector<int> verbessert(CWahlBestaetigung& pruefung, const Problem& problem, const std::vector<int>& start,
                             int spalten, int schritte, CWahlBestaetigung::Ergebnis& ergebnis,
                             const std::vector<int>& laengen = {}) {
-    pruefung.leere();
+    int laengste = 1;
+    for (size_t zeile = 0; zeile < problem.size(); ++zeile) {
+        laengste = std::max(laengste, laengen.empty() ? static_cast<int>(problem[zeile].size()) : laengen[zeile]);
+    }
+    pruefung.leere(static_cast<int>(problem.size()), laengste);
     std::vector<int> anfang;
     int anzahl = 0;
     for (size_t zeile = 0; zeile < problem.size(); ++zeile) {
