@@ -512,7 +512,10 @@ SCHNELL_INLINE long long CSchnelleUmverteilung::zuwachs(int index) const {
     const auto i = static_cast<size_t>(index);
     const int eigene = m_eigeneUm[i] == m_kollegiatNummer ? m_eigene[i] : 0;
     if (eigene <= 1) {
-        return eigene == 0 ? m_kurz[i].zuwachs : m_kurz[i].abgang;
+        // Both read, one chosen without a branch: the student's own course comes unforeseen.
+        const long long dazu = m_kurz[i].zuwachs;
+        const long long bleiben = m_kurz[i].abgang;
+        return eigene == 0 ? dazu : bleiben;
     }
     const Kurs& kurs = m_kurse[i];
     const int ohne = kurs.teilnehmer - eigene;
@@ -524,15 +527,6 @@ void CSchnelleUmverteilung::merkeZuwaechse(int index) {
     KursKurz& kurz = m_kurz[static_cast<size_t>(index)];
     kurz.zuwachs = beitragBei(kurs, kurs.teilnehmer + 1) - beitragBei(kurs, kurs.teilnehmer);
     kurz.abgang = beitragBei(kurs, kurs.teilnehmer) - beitragBei(kurs, kurs.teilnehmer - 1);
-}
-
-int CSchnelleUmverteilung::pruefKnoten(int schiene) {
-    const auto index = static_cast<size_t>(schiene);
-    if (m_knotenUm[index] != m_zweigNummer) {
-        m_knotenUm[index] = m_zweigNummer;
-        m_knotenDerSchiene[index] = m_knotenAnzahl++;
-    }
-    return m_knotenDerSchiene[index];
 }
 
 bool CSchnelleUmverteilung::verbessereAktuelleWahl() {
@@ -605,9 +599,9 @@ CWahlBestaetigung::Ergebnis CSchnelleUmverteilung::pruefeZweig(int verzweigung, 
     ++m_zweigNummer;
     m_festUm.resize(m_schienen.size(), 0);
     m_zweigGesehenUm.resize(m_kurse.size(), 0);
-    m_knotenAnzahl = 0;
     int zeilen = 0;
     int laengste = 1;
+    int kandidaten = 0;
     for (const Eintrag& eintrag : m_eintraege) {
         // Kept courses on one rail: left to the full search, which reports it as the
         // reference does.
@@ -618,6 +612,7 @@ CWahlBestaetigung::Ergebnis CSchnelleUmverteilung::pruefeZweig(int verzweigung, 
         if (eintrag.modus == Modus::Waehlen) {
             ++zeilen;
             laengste = std::max(laengste, eintrag.kandidatEnde - eintrag.ersterKandidat);
+            kandidaten += eintrag.kandidatEnde - eintrag.ersterKandidat;
         }
     }
     // The branch's course takes its rails from the others; the row itself sits alone on its own
@@ -632,8 +627,12 @@ CWahlBestaetigung::Ergebnis CSchnelleUmverteilung::pruefeZweig(int verzweigung, 
     }
     // Rails are columns numbered as they come; each row's "no rail" column follows them.
     const int ohneSchieneAb = static_cast<int>(m_schienen.size());
-    m_bestaetigung.leere(zeilen, laengste);
-    m_pruefKurse.clear();
+    m_bestaetigung.leere(zeilen, laengste, kandidaten);
+    // The course of each candidate given, at its index (never more than the rows' candidates).
+    if (m_pruefKurse.size() < static_cast<size_t>(kandidaten)) {
+        m_pruefKurse.resize(static_cast<size_t>(kandidaten));
+    }
+    size_t gegeben = 0;
     m_knotenUm.resize(m_schienen.size() + static_cast<size_t>(zeilen), 0);
     m_knotenDerSchiene.resize(m_knotenUm.size(), 0);
     // A railless course that two rows may take: the amounts would not add up.
@@ -643,31 +642,68 @@ CWahlBestaetigung::Ergebnis CSchnelleUmverteilung::pruefeZweig(int verzweigung, 
         gesehen = m_zweigNummer;
         return frei;
     };
+    // The candidates run millions of times per automatic run: read through plain pointers
+    // (the compiler cannot tell the vectors' own fields apart from the numbers written).
+    const int* fachKandidaten = m_fachKandidaten.data();
+    const KursKurz* kurz = m_kurz.data();
+    const int* festUm = m_festUm.data();
+    const int* eigeneUm = m_eigeneUm.data();
+    const int* eigene = m_eigene.data();
+    int* knotenUm = m_knotenUm.data();
+    int* knotenDerSchiene = m_knotenDerSchiene.data();
+    int* pruefKurse = m_pruefKurse.data();
+    const int problem = m_zweigNummer;
+    const int kollegiat = m_kollegiatNummer;
+    int knotenAnzahl = 0;
+    // The column of a rail or of a "no rail" place, numbered as they come.
+    auto knotenVon = [&](int schluessel) {
+        const auto i = static_cast<size_t>(schluessel);
+        const bool neu = knotenUm[i] != problem;
+        const int knoten = neu ? knotenAnzahl : knotenDerSchiene[i];
+        knotenUm[i] = problem;
+        knotenDerSchiene[i] = knoten;
+        knotenAnzahl += neu ? 1 : 0;
+        return knoten;
+    };
+    // What the value grows by when the student takes the course: one of the two amounts kept
+    // beside it, unless the student holds it twice.
+    auto betrag = [&](int index) {
+        const auto i = static_cast<size_t>(index);
+        const int eigen = eigeneUm[i] == kollegiat ? eigene[i] : 0;
+        const long long dazu = kurz[i].zuwachs;
+        const long long bleiben = kurz[i].abgang;
+        return eigen <= 1 ? (eigen == 0 ? dazu : bleiben) : zuwachs(index);
+    };
     int zeile = 0;
     for (size_t i = 0; i < m_eintraege.size(); ++i) {
         const Eintrag& eintrag = m_eintraege[i];
         if (eintrag.modus != Modus::Waehlen) {
             continue;
         }
-        m_bestaetigung.neueZeile(eintrag.kandidatEnde - eintrag.ersterKandidat);
+        CWahlBestaetigung::Kandidat* platz = m_bestaetigung.neueZeile(eintrag.kandidatEnde - eintrag.ersterKandidat);
         if (static_cast<int>(i) == verzweigung) {
-            if (m_kurz[static_cast<size_t>(zweigKurs)].schiene == kOhneSchiene && !ohneSchieneFrei(zweigKurs)) {
+            if (kurz[static_cast<size_t>(zweigKurs)].schiene == kOhneSchiene && !ohneSchieneFrei(zweigKurs)) {
                 return Ergebnis::Aufgegeben;
             }
-            m_bestaetigung.kandidat(pruefKnoten(ohneSchieneAb + zeile), zuwachs(zweigKurs), nummer, true);
-            m_pruefKurse.push_back(zweigKurs);
+            platz[0].spalte = knotenVon(ohneSchieneAb + zeile);
+            platz[0].nummer = nummer;
+            platz[0].kosten = betrag(zweigKurs);
+            pruefKurse[gegeben++] = zweigKurs;
+            m_bestaetigung.schliesseZeile(1, 0);
             ++zeile;
             continue;
         }
+        int anzahl = 0;
+        int gewaehlt = -1;
         for (int k = eintrag.ersterKandidat; k < eintrag.kandidatEnde; ++k) {
-            const int index = m_fachKandidaten[static_cast<size_t>(k)];
-            const int schiene = m_kurz[static_cast<size_t>(index)].schiene;
+            const int index = fachKandidaten[k];
+            const int schiene = kurz[static_cast<size_t>(index)].schiene;
             int knoten = -1;
             if (schiene >= 0) {
-                if (m_festUm[static_cast<size_t>(schiene)] == m_zweigNummer) {
+                if (festUm[schiene] == problem) {
                     continue;
                 }
-                knoten = pruefKnoten(schiene);
+                knoten = knotenVon(schiene);
             } else if (schiene == kSelbstKollision) {
                 continue;
             } else if (schiene == kMehrereSchienen) {
@@ -676,14 +712,19 @@ CWahlBestaetigung::Ergebnis CSchnelleUmverteilung::pruefeZweig(int verzweigung, 
                 if (!ohneSchieneFrei(index)) {
                     return Ergebnis::Aufgegeben;
                 }
-                knoten = pruefKnoten(ohneSchieneAb + zeile);
+                knoten = knotenVon(ohneSchieneAb + zeile);
             }
-            m_bestaetigung.kandidat(knoten, zuwachs(index), k - eintrag.ersterKandidat, index == eintrag.aktuell);
-            m_pruefKurse.push_back(index);
+            platz[anzahl].spalte = knoten;
+            platz[anzahl].nummer = k - eintrag.ersterKandidat;
+            platz[anzahl].kosten = betrag(index);
+            gewaehlt = index == eintrag.aktuell ? anzahl : gewaehlt;
+            pruefKurse[gegeben++] = index;
+            ++anzahl;
         }
+        m_bestaetigung.schliesseZeile(anzahl, gewaehlt);
         ++zeile;
     }
-    return m_bestaetigung.verbessere(m_knotenAnzahl, kTauschSchritte);
+    return m_bestaetigung.verbessere(knotenAnzahl, kTauschSchritte);
 }
 
 void CSchnelleUmverteilung::uebernimmZweig() {

@@ -138,9 +138,6 @@ private:
     bool belegeFest(const Kurs& kurs);
     // Sets every entry's `bester` course from the exchanges' answer.
     void uebernimmZweig();
-    // The exchanges' column of a rail (or of a row's "no rail" column, numbered after the
-    // rails), numbered anew for each problem as they come.
-    int pruefKnoten(int schiene);
     // The student's choice as an assignment problem; false when it needs the full search.
     bool stelleWahlAuf();
     std::uint64_t lokaleSchienen(const Kurs& kurs);
@@ -215,7 +212,6 @@ private:
     std::vector<int> m_zweigGesehenUm;   // per course: the problem in which a row had it without rails
     std::vector<int> m_knotenUm;         // per rail (rows after them): the problem it has a column for
     std::vector<int> m_knotenDerSchiene; // per rail (rows after them): that column
-    int m_knotenAnzahl = 0;
     std::vector<int> m_lokalUm;        // per rail: the student for whom it has a local bit
     std::vector<int> m_lokaleSchiene;  // per rail: that bit
     std::vector<int> m_lokalZuSchiene; // per bit: the rail

@@ -12,8 +12,13 @@ constexpr long long kErsatzKosten = 1LL << 52;
 
 }  // namespace
 
-void CWahlBestaetigung::leere(int zeilen, int laengste) {
-    m_kandidaten.clear();
+void CWahlBestaetigung::leere(int zeilen, int laengste, int kandidaten) {
+    // Stand-ins come after the candidates, one per row at most.
+    const auto raum = static_cast<size_t>(std::max(zeilen, 0) + std::max(kandidaten, 0));
+    if (m_kandidaten.size() < raum) {
+        m_kandidaten.resize(raum);
+    }
+    m_anzahl = 0;
     m_zeilen.clear();
     m_zuGross = false;
     // Row i weighs laengste^(zeilen-1-i); the first row's weight times its largest number must
@@ -32,12 +37,42 @@ void CWahlBestaetigung::leere(int zeilen, int laengste) {
     }
 }
 
-void CWahlBestaetigung::neueZeile(int laenge) {
-    const int anfang = static_cast<int>(m_kandidaten.size());
+CWahlBestaetigung::Kandidat* CWahlBestaetigung::neueZeile(int laenge) {
     const size_t zeile = m_zeilen.size();
     const bool passt = zeile < m_gewichte.size() && laenge <= m_laengste;
     m_gewichteGueltig = m_gewichteGueltig && passt;
-    m_zeilen.push_back({anfang, anfang, passt ? m_gewichte[zeile] : 0, -1, -1, std::numeric_limits<long long>::max()});
+    m_zeilen.push_back({m_anzahl, m_anzahl, passt ? m_gewichte[zeile] : 0, -1, -1});
+    const auto bedarf = static_cast<size_t>(m_anzahl + std::max(laenge, 0));
+    if (m_kandidaten.size() < bedarf) {
+        m_kandidaten.resize(bedarf * 2);
+    }
+    return m_kandidaten.data() + m_anzahl;
+}
+
+void CWahlBestaetigung::schliesseZeile(int gegeben, int gewaehlt) {
+    Zeile& zeile = m_zeilen.back();
+    const int nummer = static_cast<int>(m_zeilen.size()) - 1;
+    Kandidat* kandidaten = m_kandidaten.data();
+    // Without branches: which candidate is the row's own best (collisions aside: the later of
+    // equally cheap ones) is hard to guess.
+    int beste = -1;
+    long long besteKosten = std::numeric_limits<long long>::max();
+    bool zuGross = false;
+    for (int k = zeile.anfang; k < zeile.anfang + gegeben; ++k) {
+        Kandidat& kandidat = kandidaten[k];
+        kandidat.zeile = nummer;
+        kandidat.ersatz = 0;
+        kandidat.rang = kandidat.nummer * zeile.gewicht;
+        const bool besser = kandidat.kosten <= besteKosten;
+        beste = besser ? k : beste;
+        besteKosten = besser ? kandidat.kosten : besteKosten;
+        zuGross = zuGross | (kandidat.kosten > kGroessteKosten) | (kandidat.kosten < -kGroessteKosten);
+    }
+    zeile.ende = zeile.anfang + gegeben;
+    zeile.beste = beste;
+    zeile.gewaehlt = gewaehlt >= 0 ? zeile.anfang + gewaehlt : -1;
+    m_zuGross = m_zuGross || zuGross;
+    m_anzahl = zeile.ende;
 }
 
 std::pair<long long, long long> CWahlBestaetigung::summe() const {
@@ -67,8 +102,11 @@ bool CWahlBestaetigung::bereiteVor(int spalten) {
                 continue;
             }
         }
-        z.gewaehlt = static_cast<int>(m_kandidaten.size());
-        m_kandidaten.push_back({m_spalten++, static_cast<int>(zeile), 0, 1, kErsatzKosten, 0});
+        if (m_anzahl == static_cast<int>(m_kandidaten.size())) {
+            m_kandidaten.resize(m_kandidaten.size() * 2 + 8);
+        }
+        z.gewaehlt = m_anzahl++;
+        m_kandidaten[static_cast<size_t>(z.gewaehlt)] = Kandidat{m_spalten++, 0, kErsatzKosten, static_cast<int>(zeile), 1, 0};
         m_zeileAn.push_back(static_cast<int>(zeile));
     }
     m_abstand.resize(static_cast<size_t>(m_spalten));

@@ -35,28 +35,24 @@ public:
                      // more steps needed: the caller solves in full
     };
 
-    // Starts a problem of `zeilen` rows, none longer than `laengste` candidates.
-    void leere(int zeilen, int laengste);
-    // A new row of `laenge` candidates in the order of trials, not all of which need be given.
-    void neueZeile(int laenge);
-    // The row's candidate at place `nummer` (0 .. laenge - 1) of its order of trials, on column
-    // `spalte` (0, 1, ...). Candidates come in that order.
-    [[gnu::always_inline]] void kandidat(int spalte, long long kosten, int nummer, bool gewaehlt) {
-        Zeile& zeile = m_zeilen.back();
-        const int index = static_cast<int>(m_kandidaten.size());
-        if (gewaehlt) {
-            zeile.gewaehlt = index;
-        }
-        // The row's own best, collisions aside: the later of equally cheap candidates (chosen
-        // without a branch: which one wins is hard to guess).
-        const bool besser = kosten <= zeile.besteKosten;
-        zeile.beste = besser ? index : zeile.beste;
-        zeile.besteKosten = besser ? kosten : zeile.besteKosten;
-        m_zuGross = m_zuGross | (kosten > kGroessteKosten) | (kosten < -kGroessteKosten);
-        m_kandidaten.push_back(
-            {spalte, static_cast<int>(m_zeilen.size()) - 1, nummer, 0, kosten, nummer * zeile.gewicht});
-        ++zeile.ende;
-    }
+    // Starts a problem of `zeilen` rows, none longer than `laengste` candidates, with about
+    // `kandidaten` candidates in all (room for them is made at once).
+    void leere(int zeilen, int laengste, int kandidaten);
+    // A candidate as the caller gives it: its column (0, 1, ...), its place (0 .. laenge - 1)
+    // in its row's order of trials, its amount. The rest is filled in when the row is closed.
+    struct Kandidat {
+        int spalte = 0;
+        int nummer = 0;
+        long long kosten = 0;
+        int zeile = 0;
+        int ersatz = 0;      // 1 for a row's stand-in
+        long long rang = 0;  // its number times the row's weight
+    };
+    // A new row of `laenge` candidates in the order of trials, not all of which need be given:
+    // room for them, to be filled in that order (spalte, nummer, kosten) ...
+    Kandidat* neueZeile(int laenge);
+    // ... and closed with the number given and the present one among them (-1: none).
+    void schliesseZeile(int gegeben, int gewaehlt);
     // Exchanges (at most `schritte`) until the choice is the answer.
     Ergebnis verbessere(int spalten, int schritte);
     // After verbessere(): the row's chosen candidate, counted over all rows' candidates in the
@@ -74,21 +70,12 @@ private:
     // stand-in outweighs every cost, and the sums of stand-ins stay within 64 bits.
     static constexpr long long kGroessteKosten = 1LL << 40;
 
-    struct Kandidat {
-        int spalte = 0;
-        int zeile = 0;
-        int nummer = 0;      // within the row
-        int ersatz = 0;      // 1 for a row's stand-in
-        long long kosten = 0;
-        long long rang = 0;  // its number times the row's weight
-    };
     struct Zeile {
         int anfang = 0;
         int ende = 0;
         long long gewicht = 0;  // its candidates' rank per number
         int gewaehlt = -1;      // index in m_kandidaten
         int beste = -1;         // its cheapest candidate (the last of equals): from it no edge is negative
-        long long besteKosten = 0;
     };
     // A path's sum: its cost (a stand-in counting as kErsatzKosten), then its rank.
     struct Abstand {
@@ -120,7 +107,10 @@ private:
     int m_laengste = 1;
     bool m_gewichteGueltig = true;
     bool m_zuGross = false;  // an amount beyond kGroessteKosten given
+    // The first m_anzahl are the problem's; the vector only grows, so that adding a candidate
+    // is a plain write.
     std::vector<Kandidat> m_kandidaten;
+    int m_anzahl = 0;
     std::vector<Zeile> m_zeilen;
     std::vector<int> m_zeileAn;    // per column: the row on it, -1 free
     std::vector<Abstand> m_abstand;

@@ -108,21 +108,26 @@ std::vector<int> verbessert(CWahlBestaetigung& pruefung, const Problem& problem,
                             int spalten, int schritte, CWahlBestaetigung::Ergebnis& ergebnis,
                             const std::vector<int>& laengen = {}) {
     int laengste = 1;
+    int kandidaten = 0;
     for (size_t zeile = 0; zeile < problem.size(); ++zeile) {
         laengste = std::max(laengste, laengen.empty() ? static_cast<int>(problem[zeile].size()) : laengen[zeile]);
+        kandidaten += static_cast<int>(problem[zeile].size());
     }
-    pruefung.leere(static_cast<int>(problem.size()), laengste);
+    pruefung.leere(static_cast<int>(problem.size()), laengste, kandidaten);
     std::vector<int> anfang;
     int anzahl = 0;
     for (size_t zeile = 0; zeile < problem.size(); ++zeile) {
-        pruefung.neueZeile(laengen.empty() ? static_cast<int>(problem[zeile].size()) : laengen[zeile]);
+        CWahlBestaetigung::Kandidat* platz =
+            pruefung.neueZeile(laengen.empty() ? static_cast<int>(problem[zeile].size()) : laengen[zeile]);
         anfang.push_back(anzahl);
         for (size_t k = 0; k < problem[zeile].size(); ++k) {
             const Kandidat& kandidat = problem[zeile][k];
-            pruefung.kandidat(kandidat.spalte, kandidat.kosten, kandidat.nummer >= 0 ? kandidat.nummer : static_cast<int>(k),
-                              static_cast<int>(k) == start[zeile]);
+            platz[k].spalte = kandidat.spalte;
+            platz[k].nummer = kandidat.nummer >= 0 ? kandidat.nummer : static_cast<int>(k);
+            platz[k].kosten = kandidat.kosten;
             ++anzahl;
         }
+        pruefung.schliesseZeile(static_cast<int>(problem[zeile].size()), start[zeile]);
     }
     ergebnis = pruefung.verbessere(spalten, schritte);
     std::vector<int> wahl;
