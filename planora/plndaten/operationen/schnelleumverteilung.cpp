@@ -25,6 +25,10 @@ namespace {
 // Exchanges tried from the present courses before a solution from scratch: after one student
 // moved, the others' choices change by one or two.
 constexpr int kTauschSchritte = 8;
+// A row with a course of several rails is tried course by course when it has at most this many
+// (a course of two rails among two or three parallel ones is common); with more, one solution
+// from scratch is cheaper than an exchange search per course.
+constexpr int kZweigeHoechstens = 3;
 
 }  // namespace
 
@@ -419,18 +423,21 @@ void CSchnelleUmverteilung::liesFaecherNeu() {
     if (!gleich) {
         m_faecher.clear();
         m_fachKandidaten.clear();
+        m_vorlagen.clear();
         ++m_faecherEpoche;
     }
 }
 
 void CSchnelleUmverteilung::findeBelegungen(Gedaechtnis& gedaechtnis) {
-    gedaechtnis.vorlagen.clear();
+    // Appended to the engine's one list: a student's earlier ones are left behind.
+    gedaechtnis.vorlagenAnfang = static_cast<int>(m_vorlagen.size());
     for (CPLN_O_Belegung* belegung : gedaechtnis.kollegiat->belegungen()) {
         if (belegung->aktiv) {
             const int fach = belegung->fach == nullptr ? -1 : fachNiveau(*belegung->fach, belegung->niveau());
-            gedaechtnis.vorlagen.push_back({belegung, fach, belegung->istFixiert()});
+            m_vorlagen.push_back({belegung, fach, belegung->istFixiert()});
         }
     }
+    gedaechtnis.vorlagenAnzahl = static_cast<int>(m_vorlagen.size()) - gedaechtnis.vorlagenAnfang;
     gedaechtnis.epoche = m_faecherEpoche;
 }
 
@@ -440,9 +447,11 @@ void CSchnelleUmverteilung::bereiteKollegiatVor(Gedaechtnis& gedaechtnis) {
         findeBelegungen(gedaechtnis);
     }
     std::fill(m_belegt.begin(), m_belegt.end(), 0);
-    m_eintraege.resize(gedaechtnis.vorlagen.size());
-    for (size_t i = 0; i < gedaechtnis.vorlagen.size(); ++i) {
-        const Vorlage& vorlage = gedaechtnis.vorlagen[i];
+    const auto anzahl = static_cast<size_t>(gedaechtnis.vorlagenAnzahl);
+    const Vorlage* vorlagen = m_vorlagen.data() + gedaechtnis.vorlagenAnfang;
+    m_eintraege.resize(anzahl);
+    for (size_t i = 0; i < anzahl; ++i) {
+        const Vorlage& vorlage = vorlagen[i];
         vorlage.belegung->besterWert = kMaxWert;
         Eintrag& eintrag = m_eintraege[i];
         eintrag = Eintrag{};
@@ -538,7 +547,7 @@ bool CSchnelleUmverteilung::verbessereAktuelleWahl() {
     ++m_kollegiatNummer;
     zaehleEigene();
     // The exchanges model courses of one rail (or none). A row with a course of several rails
-    // is tried course by course instead, one such row at most.
+    // is tried course by course instead, one such row of few courses at most.
     int verzweigung = -1;
     for (size_t i = 0; i < m_eintraege.size(); ++i) {
         const Eintrag& eintrag = m_eintraege[i];
@@ -546,7 +555,7 @@ bool CSchnelleUmverteilung::verbessereAktuelleWahl() {
             return false;
         }
         if (eintrag.modus == Modus::Waehlen && eintrag.mehrereSchienen) {
-            if (verzweigung >= 0) {
+            if (verzweigung >= 0 || eintrag.kandidatEnde - eintrag.ersterKandidat > kZweigeHoechstens) {
                 return false;
             }
             verzweigung = static_cast<int>(i);

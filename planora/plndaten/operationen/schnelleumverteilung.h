@@ -158,9 +158,10 @@ private:
         CPLN_O_Kollegiat* kollegiat = nullptr;
         long long stand = 0;  // change clock when its last choice was set
         bool gueltig = false;
-        // The active enrolments, found once: an engine that reads the plan anew serves a series
-        // of evaluations, in which the students' enrolments do not change.
-        std::vector<Vorlage> vorlagen;
+        // The active enrolments, found once (in m_vorlagen): an engine that reads the plan anew
+        // serves a series of evaluations, in which the students' enrolments do not change.
+        int vorlagenAnfang = 0;
+        int vorlagenAnzahl = 0;
         int epoche = -1;  // m_faecherEpoche when they were found
     };
     Gedaechtnis& gedaechtnis(CPLN_O_Kollegiat& kollegiat);
@@ -185,6 +186,7 @@ private:
     bool m_einWort = true;  // every rail index below 64: sets are one word
     std::vector<Eintrag> m_eintraege;
     std::vector<FachNiveau> m_faecher;
+    std::vector<Vorlage> m_vorlagen;  // the students' active enrolments, see Gedaechtnis
     int m_faecherEpoche = 0;  // counts the times m_faecher was emptied
     std::vector<int> m_fachKandidaten;
     CPLN_O_Kollegiat* m_kollegiat = nullptr;

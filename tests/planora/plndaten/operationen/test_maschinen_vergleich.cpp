@@ -251,22 +251,9 @@ TEST_P(Maschinenvergleich, UmzugInAndereSchienen) {
     });
 }
 
-// A whole automatic run: the same proposals in the same ranks with the same rails and lines.
-std::vector<std::string> automatikLauf(Seite& seite, bool kollisionenErlaubt) {
-    CPLN_Daten& daten = seite.plan.daten;
-    int kurse = 0;
-    for (CPLN_O_Kurs* kurs : daten.kurse().saetze<CPLN_O_Kurs>()) {
-        if (kurs->brauchtPlatzierung() && kurse < 3) {
-            kurs->setzeMarkiert(true);
-            ++kurse;
-        }
-    }
-    int schienen = 0;
-    for (CPLN_O_Schiene* schiene : daten.schienen().saetze<CPLN_O_Schiene>()) {
-        if (schiene->stunden() == 3 && schienen++ < 4) {
-            schiene->markiert = 1;
-        }
-    }
+// A whole automatic run over the courses and rails marked, the best proposal taken over when
+// allowed: the same proposals in the same ranks with the same rails and lines.
+std::vector<std::string> automatikLauf(CPLN_Daten& daten, bool kollisionenErlaubt) {
     if (kollisionenErlaubt) {
         daten.optionen.keineKollisionen = 0;
         daten.optionen.kollisionsGrenze = 3;
@@ -297,6 +284,25 @@ std::vector<std::string> automatikLauf(Seite& seite, bool kollisionenErlaubt) {
     automatik.beende(daten.befehlsZustand(23));
     automatik.warteAufEnde();
     return ergebnis;
+}
+
+// Three courses that still need rails, over four rails of three hours.
+std::vector<std::string> automatikLauf(Seite& seite, bool kollisionenErlaubt) {
+    CPLN_Daten& daten = seite.plan.daten;
+    int kurse = 0;
+    for (CPLN_O_Kurs* kurs : daten.kurse().saetze<CPLN_O_Kurs>()) {
+        if (kurs->brauchtPlatzierung() && kurse < 3) {
+            kurs->setzeMarkiert(true);
+            ++kurse;
+        }
+    }
+    int schienen = 0;
+    for (CPLN_O_Schiene* schiene : daten.schienen().saetze<CPLN_O_Schiene>()) {
+        if (schiene->stunden() == 3 && schienen++ < 4) {
+            schiene->markiert = 1;
+        }
+    }
+    return automatikLauf(daten, kollisionenErlaubt);
 }
 
 // One engine for a series of redistributions, the plan changed between them as an automatic run
@@ -394,6 +400,29 @@ TEST(MaschinenvergleichEchteSchule, NeuVerteilenAmDeckel) {
         EXPECT_EQ(plan.daten.kurswert(), kMaxWert - 1);
         zustaende[nummer++] = planAlsText(plan.daten);
     }
+    EXPECT_EQ(zustaende[0], zustaende[1]);
+}
+
+// The real school, with courses of two rails among few parallel ones: "Neu verteilen", then an
+// automatic run of four courses taken out over their rails, the best proposal taken over.
+TEST(MaschinenvergleichEchteSchule, AutomatikMitUebernahme) {
+    std::vector<std::string> laeufe[2];
+    std::vector<std::string> zustaende[2];
+    int nummer = 0;
+    for (Maschine maschine : {Maschine::Referenz, Maschine::Schnell}) {
+        TestPlan plan;
+        plan.global.auswahlModus = 1;
+        plan.daten.maschine = maschine;
+        plan.daten.wartezeitLangePhaseMs = 0;
+        CCsvImport(plan.daten).importiere(ECHTE_SCHULE, "2024/2025");
+        plan.daten.nachDemLesen();
+        CPLN_Umverteilung(plan.daten).verteilungsArbeiter(nullptr);
+        nimmDemoKurseHeraus(plan.daten, 4, false);
+        laeufe[nummer] = automatikLauf(plan.daten, false);
+        zustaende[nummer++] = planAlsText(plan.daten);
+    }
+    EXPECT_GT(laeufe[0].size(), 1U) << "no proposal";
+    EXPECT_EQ(laeufe[0], laeufe[1]);
     EXPECT_EQ(zustaende[0], zustaende[1]);
 }
 
