@@ -21,13 +21,15 @@ class CPLN_O_Schiene;
 // results (the same courses, values, messages and participant order) without enumerating the
 // student's choices: from the student's present courses, exchanges along negative cycles and
 // chains reach the reference's choice or prove it (CWahlBestaetigung; most students keep most
-// of their courses from one visit to the next); where they cannot (courses of several rails,
+// of their courses from one visit to the next); a row with courses of several rails among at
+// most three is tried course by course that way. Where they cannot (more such rows or courses,
 // no collision-free choice, the value at its cap), the choice is solved as an assignment
 // problem (CExakteWahl). Both take polynomial time also when every student must fill every
 // rail. It keeps
 // - the course-size value as a running sum that changes only for the courses a student
 //   moves between, instead of a sum over all courses at every complete choice;
-// - courses and enrolments as index arrays built when the engine is made.
+// - courses and enrolments as index arrays built when the engine is made, read anew (and
+//   kept where they stay) when one engine serves a series of evaluations.
 // Students with an enrolment without a subject (each visit of it is reported), with a course
 // without rails that two of their enrolments could both take (the value then does not add up
 // per enrolment), or with too many courses of several rails are searched in full, in the
