@@ -521,10 +521,8 @@ SCHNELL_INLINE long long CSchnelleUmverteilung::zuwachs(int index) const {
     const auto i = static_cast<size_t>(index);
     const int eigene = m_eigeneUm[i] == m_kollegiatNummer ? m_eigene[i] : 0;
     if (eigene <= 1) {
-        // Both read, one chosen without a branch: the student's own course comes unforeseen.
-        const long long dazu = m_kurz[i].zuwachs;
-        const long long bleiben = m_kurz[i].abgang;
-        return eigene == 0 ? dazu : bleiben;
+        // The amounts kept beside the course: for joining it, or for staying in it.
+        return eigene == 0 ? m_kurz[i].zuwachs : m_kurz[i].abgang;
     }
     const Kurs& kurs = m_kurse[i];
     const int ohne = kurs.teilnehmer - eigene;
@@ -656,13 +654,10 @@ CWahlBestaetigung::Ergebnis CSchnelleUmverteilung::pruefeZweig(int verzweigung, 
     const int* fachKandidaten = m_fachKandidaten.data();
     const KursKurz* kurz = m_kurz.data();
     const int* festUm = m_festUm.data();
-    const int* eigeneUm = m_eigeneUm.data();
-    const int* eigene = m_eigene.data();
     int* knotenUm = m_knotenUm.data();
     int* knotenDerSchiene = m_knotenDerSchiene.data();
     int* pruefKurse = m_pruefKurse.data();
     const int problem = m_zweigNummer;
-    const int kollegiat = m_kollegiatNummer;
     int knotenAnzahl = 0;
     // The column of a rail or of a "no rail" place, numbered as they come.
     auto knotenVon = [&](int schluessel) {
@@ -673,15 +668,6 @@ CWahlBestaetigung::Ergebnis CSchnelleUmverteilung::pruefeZweig(int verzweigung, 
         knotenDerSchiene[i] = knoten;
         knotenAnzahl += neu ? 1 : 0;
         return knoten;
-    };
-    // What the value grows by when the student takes the course: one of the two amounts kept
-    // beside it, unless the student holds it twice.
-    auto betrag = [&](int index) {
-        const auto i = static_cast<size_t>(index);
-        const int eigen = eigeneUm[i] == kollegiat ? eigene[i] : 0;
-        const long long dazu = kurz[i].zuwachs;
-        const long long bleiben = kurz[i].abgang;
-        return eigen <= 1 ? (eigen == 0 ? dazu : bleiben) : zuwachs(index);
     };
     int zeile = 0;
     for (size_t i = 0; i < m_eintraege.size(); ++i) {
@@ -696,7 +682,7 @@ CWahlBestaetigung::Ergebnis CSchnelleUmverteilung::pruefeZweig(int verzweigung, 
             }
             platz[0].spalte = knotenVon(ohneSchieneAb + zeile);
             platz[0].nummer = nummer;
-            platz[0].kosten = betrag(zweigKurs);
+            platz[0].kosten = zuwachs(zweigKurs);
             pruefKurse[gegeben++] = zweigKurs;
             m_bestaetigung.schliesseZeile(1, 0);
             ++zeile;
@@ -725,7 +711,7 @@ CWahlBestaetigung::Ergebnis CSchnelleUmverteilung::pruefeZweig(int verzweigung, 
             }
             platz[anzahl].spalte = knoten;
             platz[anzahl].nummer = k - eintrag.ersterKandidat;
-            platz[anzahl].kosten = betrag(index);
+            platz[anzahl].kosten = zuwachs(index);
             gewaehlt = index == eintrag.aktuell ? anzahl : gewaehlt;
             pruefKurse[gegeben++] = index;
             ++anzahl;
