@@ -446,7 +446,6 @@ void CSchnelleUmverteilung::bereiteKollegiatVor(Gedaechtnis& gedaechtnis) {
     if (gedaechtnis.epoche != m_faecherEpoche) {
         findeBelegungen(gedaechtnis);
     }
-    std::fill(m_belegt.begin(), m_belegt.end(), 0);
     const auto anzahl = static_cast<size_t>(gedaechtnis.vorlagenAnzahl);
     const Vorlage* vorlagen = m_vorlagen.data() + gedaechtnis.vorlagenAnfang;
     m_eintraege.resize(anzahl);
@@ -849,6 +848,8 @@ void CSchnelleUmverteilung::setzeLetzteProben() {
 }
 
 int CSchnelleUmverteilung::sucheVoll(CPLN_O_Kollegiat& kollegiat) {
+    // Only the full search marks the rails it takes.
+    std::fill(m_belegt.begin(), m_belegt.end(), 0);
     m_start = m_uhr;
     const int ergebnis = suche(0);
     kollegiat.wert = ergebnis;

@@ -8,7 +8,12 @@ namespace {
 // Row weights up to this bound leave room for the sums of a path search (a path has fewer
 // edges than there are columns, and a cycle is caught at that length) in a 64-bit integer.
 constexpr long long kGroessteGewichtung = 1LL << 40;
-constexpr long long kErsatzKosten = 1LL << 52;
+// Amounts beyond this bound are not looked at further: the path sums would not fit.
+constexpr long long kGroessteKosten = 1LL << 40;
+// More columns than this are not looked at (the bounds below would overflow).
+constexpr long long kMeisteSpalten = 1LL << 16;
+// The path sums stay below this bound (a quarter of the 64-bit range: room for one more edge).
+constexpr long long kGroessteSumme = 1LL << 61;
 
 }  // namespace
 
@@ -20,11 +25,25 @@ void CWahlBestaetigung::leere(int zeilen, int laengste, int kandidaten) {
     }
     m_anzahl = 0;
     m_zeilen.clear();
-    m_zuGross = false;
+    m_kleinsteKosten = 0;
+    m_groessteKosten = 0;
+    setzeGewichte(zeilen, laengste);
+    // Each candidate has at most a column of its own, each row a stand-in.
+    m_skalaSpalten = static_cast<long long>(raum);
+    m_skala = skalaFuer(m_skalaSpalten);
+}
+
+void CWahlBestaetigung::setzeGewichte(int zeilen, int laengste) {
     // Row i weighs laengste^(zeilen-1-i); the first row's weight times its largest number must
-    // stay within kGroessteGewichtung.
-    m_laengste = std::max(laengste, 1);
-    m_gewichte.assign(static_cast<size_t>(std::max(zeilen, 0)), 0);
+    // stay within kGroessteGewichtung. A student's problems come with the same shape again.
+    const int laengsteNeu = std::max(laengste, 1);
+    const auto zeilenNeu = static_cast<size_t>(std::max(zeilen, 0));
+    if (laengsteNeu == m_laengste && zeilenNeu == m_gewichte.size()) {
+        m_gewichteGueltig = m_gewichteBerechnetGueltig;
+        return;
+    }
+    m_laengste = laengsteNeu;
+    m_gewichte.assign(zeilenNeu, 0);
     m_gewichteGueltig = true;
     long long gewicht = 1;
     for (auto platz = m_gewichte.rbegin(); platz != m_gewichte.rend(); ++platz) {
@@ -35,6 +54,7 @@ void CWahlBestaetigung::leere(int zeilen, int laengste, int kandidaten) {
         }
         gewicht *= m_laengste;
     }
+    m_gewichteBerechnetGueltig = m_gewichteGueltig;
 }
 
 CWahlBestaetigung::Kandidat* CWahlBestaetigung::neueZeile(int laenge) {
@@ -57,21 +77,25 @@ void CWahlBestaetigung::schliesseZeile(int gegeben, int gewaehlt) {
     // equally cheap ones) is hard to guess.
     int beste = -1;
     long long besteKosten = std::numeric_limits<long long>::max();
-    bool zuGross = false;
+    long long kleinste = m_kleinsteKosten;
+    long long groesste = m_groessteKosten;
     for (int k = zeile.anfang; k < zeile.anfang + gegeben; ++k) {
         Kandidat& kandidat = kandidaten[k];
         kandidat.zeile = nummer;
         kandidat.ersatz = 0;
         kandidat.rang = kandidat.nummer * zeile.gewicht;
+        kandidat.schluessel = schluesselFuer(kandidat);
         const bool besser = kandidat.kosten <= besteKosten;
         beste = besser ? k : beste;
         besteKosten = besser ? kandidat.kosten : besteKosten;
-        zuGross = zuGross | (kandidat.kosten > kGroessteKosten) | (kandidat.kosten < -kGroessteKosten);
+        kleinste = std::min(kleinste, kandidat.kosten);
+        groesste = std::max(groesste, kandidat.kosten);
     }
     zeile.ende = zeile.anfang + gegeben;
     zeile.beste = beste;
     zeile.gewaehlt = gewaehlt >= 0 ? zeile.anfang + gewaehlt : -1;
-    m_zuGross = m_zuGross || zuGross;
+    m_kleinsteKosten = kleinste;
+    m_groessteKosten = groesste;
     m_anzahl = zeile.ende;
 }
 
@@ -86,13 +110,14 @@ std::pair<long long, long long> CWahlBestaetigung::summe() const {
 }
 
 bool CWahlBestaetigung::bereiteVor(int spalten) {
-    if (!m_gewichteGueltig || m_zuGross) {
+    if (!m_gewichteGueltig || m_kleinsteKosten < -kGroessteKosten || m_groessteKosten > kGroessteKosten) {
         return false;
     }
     // Rows whose present course is missing or taken start on a stand-in column after the
     // others.
     m_spalten = spalten;
     m_zeileAn.assign(static_cast<size_t>(spalten), -1);
+    const int kandidaten = m_anzahl;
     for (size_t zeile = 0; zeile < m_zeilen.size(); ++zeile) {
         Zeile& z = m_zeilen[zeile];
         if (z.gewaehlt >= 0) {
@@ -106,13 +131,61 @@ bool CWahlBestaetigung::bereiteVor(int spalten) {
             m_kandidaten.resize(m_kandidaten.size() * 2 + 8);
         }
         z.gewaehlt = m_anzahl++;
-        m_kandidaten[static_cast<size_t>(z.gewaehlt)] = Kandidat{m_spalten++, 0, kErsatzKosten, static_cast<int>(zeile), 1, 0};
+        m_kandidaten[static_cast<size_t>(z.gewaehlt)] = Kandidat{m_spalten++, 0, 0, static_cast<int>(zeile), 1, 0, 0};
         m_zeileAn.push_back(static_cast<int>(zeile));
+    }
+    if (!setzeSchluessel(kandidaten)) {
+        return false;
     }
     m_abstand.resize(static_cast<size_t>(m_spalten));
     m_ueber.resize(static_cast<size_t>(m_spalten));
     m_kanten.resize(static_cast<size_t>(m_spalten));
     m_wartet.resize(m_zeilen.size());
+    return true;
+}
+
+long long CWahlBestaetigung::skalaFuer(long long spalten) const {
+    if (spalten > kMeisteSpalten) {
+        return kGroessteSumme;  // fits nothing
+    }
+    // A walk of the path search has fewer edges than columns (a cycle is caught at that
+    // length); each edge changes the rank by at most the first row's weight times its largest
+    // number. Ranks of a walk sum to less than half the scale, so a smaller cost always wins.
+    const long long groessterRang = m_gewichte.empty() ? 0 : m_gewichte.front() * (m_laengste - 1);
+    long long skala = 1;
+    while (skala <= 2 * spalten * groessterRang) {
+        skala *= 2;
+    }
+    return skala;
+}
+
+bool CWahlBestaetigung::setzeSchluessel(int kandidaten) {
+    const long long kanten = std::max(m_spalten, 1);
+    if (kanten > kMeisteSpalten) {
+        return false;
+    }
+    // Each edge changes the cost by at most twice the largest amount: leaving a stand-in
+    // outweighs what any walk of real amounts adds up to.
+    const long long groessteKosten = std::max(-m_kleinsteKosten, m_groessteKosten);
+    const long long ersatz = 2 * kanten * groessteKosten + 1;
+    // The largest cost of a walk, stand-ins included, times the scale must stay in range. The
+    // scale set for the most columns the problem could have usually does; else the exact one.
+    auto passt = [&](long long skala) { return ersatz + groessteKosten < kGroessteSumme / skala / kanten; };
+    if (kanten > m_skalaSpalten || !passt(m_skala)) {
+        const long long skala = skalaFuer(kanten);
+        if (!passt(skala)) {
+            return false;
+        }
+        m_skala = skala;
+        for (int k = 0; k < kandidaten; ++k) {
+            m_kandidaten[static_cast<size_t>(k)].schluessel = schluesselFuer(m_kandidaten[static_cast<size_t>(k)]);
+        }
+    }
+    for (int k = kandidaten; k < m_anzahl; ++k) {
+        Kandidat& kandidat = m_kandidaten[static_cast<size_t>(k)];
+        kandidat.kosten = ersatz;
+        kandidat.schluessel = schluesselFuer(kandidat);
+    }
     return true;
 }
 
@@ -124,7 +197,7 @@ bool CWahlBestaetigung::ohneErsatz() const {
 
 int CWahlBestaetigung::kuerzesteWege() {
     // Every column starts at zero: a path may begin anywhere, by a row leaving its column.
-    std::fill(m_abstand.begin(), m_abstand.end(), Abstand{});
+    std::fill(m_abstand.begin(), m_abstand.end(), 0);
     std::fill(m_ueber.begin(), m_ueber.end(), -1);
     std::fill(m_kanten.begin(), m_kanten.end(), 0);
     // Rows wait on a stack: the row of a column just shortened goes on at once, which settles
@@ -158,13 +231,12 @@ int CWahlBestaetigung::kuerzesteWege() {
         const int kanten = kantenJeSpalte[von] + 1;
         // The row moving to another candidate: the cost it adds, and its rank (a later one
         // lowers it). Its own candidate adds nothing and shortens nothing.
-        const long long kostenAb = abstand[von].kosten - gewaehlt.kosten;
-        const long long rangAb = abstand[von].rang + gewaehlt.rang;
+        const Abstand ab = abstand[von] - gewaehlt.schluessel;
         for (int k = z.anfang; k < z.ende; ++k) {
             const Kandidat& anderer = kandidaten[static_cast<size_t>(k)];
-            const Abstand neu{kostenAb + anderer.kosten, rangAb - anderer.rang};
+            const Abstand neu = ab + anderer.schluessel;
             const auto spalte = static_cast<size_t>(anderer.spalte);
-            if (!(neu < abstand[spalte])) {
+            if (neu >= abstand[spalte]) {
                 continue;
             }
             abstand[spalte] = neu;
@@ -188,7 +260,7 @@ int CWahlBestaetigung::besteFreieSpalte() const {
     int beste = -1;
     for (int spalte = 0; spalte < m_spalten; ++spalte) {
         const auto s = static_cast<size_t>(spalte);
-        if (m_zeileAn[s] < 0 && m_abstand[s] < (beste < 0 ? Abstand{} : m_abstand[static_cast<size_t>(beste)])) {
+        if (m_zeileAn[s] < 0 && m_abstand[s] < (beste < 0 ? 0 : m_abstand[static_cast<size_t>(beste)])) {
             beste = spalte;
         }
     }

@@ -23,6 +23,10 @@
 // one found is carried out and the search repeats (cycle cancelling, each step strictly
 // better, so it ends).
 //
+// The path search adds and compares one number per path: its cost times a scale above any sum
+// of ranks a path can reach, plus that sum. So (cost, rank) compare in that order with one
+// comparison. A problem whose amounts would not fit that number is given up.
+//
 // A row without a usable present course (none, or one whose column another row holds) starts
 // on a stand-in column of its own that costs more than any choice: the first exchanges move
 // it onto a course, as an augmenting path would.
@@ -31,7 +35,7 @@ public:
     enum class Ergebnis {
         Erreicht,    // the choice is the answer
         KeineWahl,   // there is no collision-free choice
-        Aufgegeben,  // too many rows for the row weights, amounts beyond kGroessteKosten, or
+        Aufgegeben,  // too many rows for the row weights, amounts too large for the path sums, or
                      // more steps needed: the caller solves in full
     };
 
@@ -47,6 +51,7 @@ public:
         int zeile = 0;
         int ersatz = 0;      // 1 for a row's stand-in
         long long rang = 0;  // its number times the row's weight
+        long long schluessel = 0;  // kosten times the scale, less rang: the path search's amount
     };
     // A new row of `laenge` candidates in the order of trials, not all of which need be given:
     // room for them, to be filled in that order (spalte, nummer, kosten) ...
@@ -65,11 +70,6 @@ public:
     std::pair<long long, long long> summe() const;
 
 private:
-    // Amounts up to this bound sum to less than half a stand-in's cost along any walk the path
-    // search follows (fewer edges than columns, a few hundred at most), so that leaving a
-    // stand-in outweighs every cost, and the sums of stand-ins stay within 64 bits.
-    static constexpr long long kGroessteKosten = 1LL << 40;
-
     struct Zeile {
         int anfang = 0;
         int ende = 0;
@@ -77,17 +77,25 @@ private:
         int gewaehlt = -1;      // index in m_kandidaten
         int beste = -1;         // its cheapest candidate (the last of equals): from it no edge is negative
     };
-    // A path's sum: its cost (a stand-in counting as kErsatzKosten), then its rank.
-    struct Abstand {
-        long long kosten = 0;
-        long long rang = 0;
-        // Without branches: the outcome of a comparison in the path search is hard to guess.
-        bool operator<(const Abstand& anderer) const {
-            return (kosten < anderer.kosten) | ((kosten == anderer.kosten) & (rang < anderer.rang));
-        }
-    };
+    // A path's sum: its cost (a stand-in counting as m_ersatzKosten) times m_skala, plus its
+    // rank.
+    using Abstand = long long;
 
+    void setzeGewichte(int zeilen, int laengste);
     bool bereiteVor(int spalten);
+    // The smallest scale above every sum of ranks along a walk over so many columns.
+    long long skalaFuer(long long spalten) const;
+    // Checks the scale against the amounts (a smaller one when the columns are fewer than
+    // thought), sets the stand-ins' cost and keys; false when the path sums would not fit. The
+    // first `kandidaten` are given ones.
+    bool setzeSchluessel(int kandidaten);
+    // Wraps where the amount is too large for the scale: such a problem is given up before
+    // its keys are used.
+    long long schluesselFuer(const Kandidat& kandidat) const {
+        return static_cast<long long>(static_cast<unsigned long long>(kandidat.kosten) *
+                                          static_cast<unsigned long long>(m_skala) -
+                                      static_cast<unsigned long long>(kandidat.rang));
+    }
     // Shortest paths from every column at zero; answers a column on a negative cycle, or -1.
     int kuerzesteWege();
     // The free column at the most negative distance, or -1.
@@ -106,7 +114,11 @@ private:
     std::vector<long long> m_gewichte;  // per row
     int m_laengste = 1;
     bool m_gewichteGueltig = true;
-    bool m_zuGross = false;  // an amount beyond kGroessteKosten given
+    bool m_gewichteBerechnetGueltig = true;  // whether the weights for m_gewichte's shape fit
+    long long m_skala = 1;  // of the path sums' costs, see setzeSchluessel()
+    long long m_skalaSpalten = 0;  // the most columns it was made for
+    long long m_kleinsteKosten = 0;  // of the amounts given
+    long long m_groessteKosten = 0;
     // The first m_anzahl are the problem's; the vector only grows, so that adding a candidate
     // is a plain write.
     std::vector<Kandidat> m_kandidaten;

@@ -186,6 +186,51 @@ TEST(WahlBestaetigung, ErreichtDieLetzteBilligsteWahlAufZufallsproblemen) {
     EXPECT_GT(ohneWahl, 500);
 }
 
+// Large amounts: scaled by a common factor the cheapest choice and the order of ties stay the
+// same. The path sums hold a cost and a rank in one number; where they would not fit, the
+// problem is given up, never answered wrongly. Up to 2^12 these small problems always fit; at
+// 2^26 many fit only with the scale for their actual columns.
+TEST(WahlBestaetigung, GrosseBetraegeGebenDieGleicheWahlOderAuf) {
+    struct Fall {
+        long long faktor;
+        bool immerGeloest;
+    };
+    for (const Fall& fall : {Fall{1LL << 12, true}, Fall{1LL << 26, false}, Fall{1LL << 34, false}}) {
+        std::mt19937 zufall(static_cast<unsigned>(fall.faktor % 1000003));
+        CWahlBestaetigung pruefung;
+        int geloest = 0;
+        for (int nummer = 0; nummer < 3000; ++nummer) {
+            int spalten = 0;
+            Problem problem = zufallsProblem(zufall, spalten);
+            const std::vector<int> start = zufallsStart(zufall, problem, spalten);
+            if (start.empty()) {
+                continue;
+            }
+            const std::vector<int> erwartet = Aufzaehlung(problem, spalten).beste();
+            for (auto& zeile : problem) {
+                for (Kandidat& kandidat : zeile) {
+                    kandidat.kosten *= fall.faktor;
+                }
+            }
+            SCOPED_TRACE("Faktor " + std::to_string(fall.faktor) + ", Fall " + std::to_string(nummer) + "\n" +
+                         beschreibe(problem, start));
+            using Ergebnis = CWahlBestaetigung::Ergebnis;
+            Ergebnis ergebnis = Ergebnis::Aufgegeben;
+            const std::vector<int> wahl = verbessert(pruefung, problem, start, spalten, 1000, ergebnis);
+            if (ergebnis == Ergebnis::Aufgegeben) {
+                EXPECT_FALSE(fall.immerGeloest);
+                continue;
+            }
+            ++geloest;
+            EXPECT_EQ(ergebnis, erwartet.empty() ? Ergebnis::KeineWahl : Ergebnis::Erreicht);
+            if (!erwartet.empty()) {
+                EXPECT_EQ(wahl, erwartet);
+            }
+        }
+        EXPECT_GT(geloest, fall.faktor < (1LL << 30) ? 1000 : -1) << "Faktor " << fall.faktor;
+    }
+}
+
 // Beyond what 64-bit sums hold exactly: so many rows of ten candidates that their weights would
 // not fit, or an amount beyond any course-size value. Left to the full solution.
 TEST(WahlBestaetigung, JenseitsDerGrenzenLoestDerAufrufer) {
