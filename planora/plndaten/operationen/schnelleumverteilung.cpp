@@ -89,10 +89,14 @@ bool CSchnelleUmverteilung::gleicheKursListe() const {
 }
 
 void CSchnelleUmverteilung::liesPlanNeu() {
+    const std::vector<const CPLN_O_Schiene*> alteSchienen = std::move(m_schienen);
     m_schienen.clear();
     for (CPLN_O_Schiene* schiene : m_daten.schienen().saetze<CPLN_O_Schiene>()) {
         m_schienen.push_back(schiene);
     }
+    // Rows and columns of the kept problems stay while only courses' rails changed (their
+    // stamps tell whom that concerns); anything else makes them anew.
+    m_strukturGeaendert = m_schienen != alteSchienen;
     m_belegt.assign(m_schienen.size() / 64 + 1, 0);
     m_einWort = true;
     // The courses of the plan keep their places (and their tables while their limits stay);
@@ -134,7 +138,11 @@ void CSchnelleUmverteilung::liesPlanNeu() {
         ++index;
     }
     m_planKurse = static_cast<int>(m_kurse.size());
+    m_strukturGeaendert = m_strukturGeaendert || !gleicheKurse;
     liesFaecherNeu();
+    if (m_strukturGeaendert) {
+        ++m_lesung;
+    }
     // Nothing a student's last choice rested on is known to hold any more.
     for (size_t nummer = 0; nummer < m_gedaechtnisse.size(); ++nummer) {
         Gedaechtnis& gedaechtnis = m_gedaechtnisse[nummer];
@@ -182,8 +190,11 @@ int CSchnelleUmverteilung::neuerKurs(CPLN_O_Kurs* kurs) {
 void CSchnelleUmverteilung::liesKurs(size_t index) {
     Kurs& eintrag = m_kurse[index];
     const CPLN_O_Kurs* kurs = eintrag.kurs;
+    const Kurs alt = eintrag;
+    const long long altUm = m_kurz[index].schienenUm;
     eintrag.teilnehmer = kurs->teilnehmerListe().anzahl();
     eintrag.fixiert = kurs->istFixiert();
+    m_strukturGeaendert = m_strukturGeaendert || eintrag.fixiert != alt.fixiert;
     eintrag.zaehlt = false;
     eintrag.beitrag = 0;
     eintrag.geaendertUm = 0;
@@ -223,6 +234,11 @@ void CSchnelleUmverteilung::liesKurs(size_t index) {
                    : eintrag.schienenAnzahl == 0 ? kOhneSchiene
                    : eintrag.schienenAnzahl == 1 ? eintrag.schienen[0]
                                                  : kMehrereSchienen;
+    const bool gleicheSchienen = altUm > 0 && alt.schienenAnzahl == eintrag.schienenAnzahl &&
+                                 alt.selbstKollision == eintrag.selbstKollision &&
+                                 std::equal(eintrag.schienen.begin(), eintrag.schienen.begin() + eintrag.schienenAnzahl,
+                                            alt.schienen.begin());
+    kurz.schienenUm = gleicheSchienen ? altUm : ++m_schienenUhr;
     eintrag.kurs->maschinenIndex = static_cast<int>(index);
 }
 
@@ -383,6 +399,7 @@ CSchnelleUmverteilung::FachNiveau CSchnelleUmverteilung::liesFachNiveau(CPLN_O_F
             const int index = kursIndex(kurs);
             m_fachKandidaten.push_back(index);
             info.mehrereSchienen = info.mehrereSchienen || m_kurz[static_cast<size_t>(index)].schiene == kMehrereSchienen;
+            info.schienenUm = std::max(info.schienenUm, m_kurz[static_cast<size_t>(index)].schienenUm);
         }
     }
     info.kandidatEnde = static_cast<int>(m_fachKandidaten.size());
@@ -414,13 +431,17 @@ void CSchnelleUmverteilung::liesFaecherNeu() {
         gleich = std::equal(m_fachKandidaten.begin() + alt.kandidatAnfang, m_fachKandidaten.begin() + alt.kandidatEnde,
                             m_fachKandidaten.begin() + neu.kandidatAnfang, m_fachKandidaten.begin() + neu.kandidatEnde);
         m_fachKandidaten.resize(ende);
+        m_strukturGeaendert = m_strukturGeaendert || alt.imSpiel != neu.imSpiel || alt.eingefroren != neu.eingefroren ||
+                              alt.hatKurse != neu.hatKurse || alt.mehrereSchienen != neu.mehrereSchienen;
         alt.imSpiel = neu.imSpiel;
         alt.eingefroren = neu.eingefroren;
         alt.hatKurse = neu.hatKurse;
         alt.mehrereSchienen = neu.mehrereSchienen;
+        alt.schienenUm = neu.schienenUm;
         alt.fach->maschinenIndex = static_cast<int>(index - index % 2);
     }
     if (!gleich) {
+        m_strukturGeaendert = true;
         m_faecher.clear();
         m_fachKandidaten.clear();
         m_vorlagen.clear();
@@ -473,6 +494,7 @@ void CSchnelleUmverteilung::bereiteKollegiatVor(Gedaechtnis& gedaechtnis) {
             eintrag.ersterKandidat = fach.kandidatAnfang;
             eintrag.kandidatEnde = fach.kandidatEnde;
             eintrag.mehrereSchienen = fach.mehrereSchienen;
+            eintrag.schienenUm = fach.schienenUm;
         }
     }
 }
@@ -558,12 +580,11 @@ bool CSchnelleUmverteilung::verbessereAktuelleWahl() {
             verzweigung = static_cast<int>(i);
         }
     }
-    using Ergebnis = CWahlBestaetigung::Ergebnis;
     if (verzweigung < 0) {
-        if (pruefeZweig(-1, -1) != Ergebnis::Erreicht) {
+        if (pruefeOhneZweig() != Ergebnis::Erreicht) {
             return false;
         }
-        uebernimmZweig();
+        uebernimmZweig(m_gemerkt->aufgabe.pruefung, m_gemerkt->aufgabe.kurse);
         return true;
     }
     // The branches' answers compare by cost, then by rank (the later the better): the rows and
@@ -583,7 +604,7 @@ bool CSchnelleUmverteilung::verbessereAktuelleWahl() {
         if (!gefunden || summe.first < beste.first || (summe.first == beste.first && summe.second > beste.second)) {
             gefunden = true;
             beste = summe;
-            uebernimmZweig();
+            uebernimmZweig(m_bestaetigung, m_pruefKurse);
         }
     }
     return gefunden;
@@ -600,8 +621,66 @@ bool CSchnelleUmverteilung::belegeFest(const Kurs& kurs) {
     return true;
 }
 
-CWahlBestaetigung::Ergebnis CSchnelleUmverteilung::pruefeZweig(int verzweigung, int nummer) {
-    using Ergebnis = CWahlBestaetigung::Ergebnis;
+CSchnelleUmverteilung::Ergebnis CSchnelleUmverteilung::pruefeZweig(int verzweigung, int nummer) {
+    int spalten = 0;
+    const Ergebnis ergebnis = baueZweig(verzweigung, nummer, m_bestaetigung, m_pruefKurse, spalten);
+    return ergebnis != Ergebnis::Erreicht ? ergebnis : m_bestaetigung.verbessere(spalten, kTauschSchritte);
+}
+
+CSchnelleUmverteilung::Ergebnis CSchnelleUmverteilung::pruefeOhneZweig() {
+    Aufgabe& aufgabe = m_gemerkt->aufgabe;
+    if (aufgabe.lesung != m_lesung || !gleicheSchienenSeit(aufgabe.gebautUm) || !erneuereAufgabe(aufgabe)) {
+        aufgabe.lesung = -1;
+        const Ergebnis ergebnis = baueZweig(-1, -1, aufgabe.pruefung, aufgabe.kurse, aufgabe.spalten);
+        if (ergebnis != Ergebnis::Erreicht) {
+            return ergebnis;
+        }
+        aufgabe.lesung = m_lesung;
+        aufgabe.gebautUm = m_schienenUhr;
+    }
+    return aufgabe.pruefung.verbessere(aufgabe.spalten, kTauschSchritte);
+}
+
+bool CSchnelleUmverteilung::gleicheSchienenSeit(long long stand) const {
+    for (const Eintrag& eintrag : m_eintraege) {
+        const long long um = eintrag.modus == Modus::Waehlen                      ? eintrag.schienenUm
+                             : eintrag.modus == Modus::Behalten && eintrag.aktuell >= 0 ? m_kurz[static_cast<size_t>(eintrag.aktuell)].schienenUm
+                                                                                     : 0;
+        if (um > stand) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CSchnelleUmverteilung::erneuereAufgabe(Aufgabe& aufgabe) {
+    // The rows are the choosing entries in their order.
+    m_zeilenAktuell.clear();
+    for (const Eintrag& eintrag : m_eintraege) {
+        if (eintrag.modus == Modus::Waehlen) {
+            m_zeilenAktuell.push_back(eintrag.aktuell);
+        }
+    }
+    if (static_cast<int>(m_zeilenAktuell.size()) != aufgabe.pruefung.zeilen()) {
+        return false;  // not the same rows: never while the plan's lists stay, but cheap to know
+    }
+    m_zeilenGewaehlt.assign(m_zeilenAktuell.size(), -1);
+    const int* kurse = aufgabe.kurse.data();
+    const int* aktuell = m_zeilenAktuell.data();
+    int* gewaehlt = m_zeilenGewaehlt.data();
+    aufgabe.pruefung.erneuere([&](int zeile, int k) {
+        const int kurs = kurse[k];
+        gewaehlt[zeile] = kurs == aktuell[zeile] ? k : gewaehlt[zeile];
+        return zuwachs(kurs);
+    });
+    for (size_t zeile = 0; zeile < m_zeilenGewaehlt.size(); ++zeile) {
+        aufgabe.pruefung.setzeGewaehlt(static_cast<int>(zeile), gewaehlt[zeile]);
+    }
+    return true;
+}
+
+CSchnelleUmverteilung::Ergebnis CSchnelleUmverteilung::baueZweig(int verzweigung, int nummer, CWahlBestaetigung& pruefung,
+                                                             std::vector<int>& kurse, int& spalten) {
     ++m_zweigNummer;
     m_festUm.resize(m_schienen.size(), 0);
     m_zweigGesehenUm.resize(m_kurse.size(), 0);
@@ -633,10 +712,10 @@ CWahlBestaetigung::Ergebnis CSchnelleUmverteilung::pruefeZweig(int verzweigung, 
     }
     // Rails are columns numbered as they come; each row's "no rail" column follows them.
     const int ohneSchieneAb = static_cast<int>(m_schienen.size());
-    m_bestaetigung.leere(zeilen, laengste, kandidaten);
+    pruefung.leere(zeilen, laengste, kandidaten);
     // The course of each candidate given, at its index (never more than the rows' candidates).
-    if (m_pruefKurse.size() < static_cast<size_t>(kandidaten)) {
-        m_pruefKurse.resize(static_cast<size_t>(kandidaten));
+    if (kurse.size() < static_cast<size_t>(kandidaten)) {
+        kurse.resize(static_cast<size_t>(kandidaten));
     }
     size_t gegeben = 0;
     m_knotenUm.resize(m_schienen.size() + static_cast<size_t>(zeilen), 0);
@@ -655,7 +734,7 @@ CWahlBestaetigung::Ergebnis CSchnelleUmverteilung::pruefeZweig(int verzweigung, 
     const int* festUm = m_festUm.data();
     int* knotenUm = m_knotenUm.data();
     int* knotenDerSchiene = m_knotenDerSchiene.data();
-    int* pruefKurse = m_pruefKurse.data();
+    int* pruefKurse = kurse.data();
     const int problem = m_zweigNummer;
     int knotenAnzahl = 0;
     // The column of a rail or of a "no rail" place, numbered as they come.
@@ -674,7 +753,7 @@ CWahlBestaetigung::Ergebnis CSchnelleUmverteilung::pruefeZweig(int verzweigung, 
         if (eintrag.modus != Modus::Waehlen) {
             continue;
         }
-        CWahlBestaetigung::Kandidat* platz = m_bestaetigung.neueZeile(eintrag.kandidatEnde - eintrag.ersterKandidat);
+        CWahlBestaetigung::Kandidat* platz = pruefung.neueZeile(eintrag.kandidatEnde - eintrag.ersterKandidat);
         if (static_cast<int>(i) == verzweigung) {
             if (kurz[static_cast<size_t>(zweigKurs)].schiene == kOhneSchiene && !ohneSchieneFrei(zweigKurs)) {
                 return Ergebnis::Aufgegeben;
@@ -683,7 +762,7 @@ CWahlBestaetigung::Ergebnis CSchnelleUmverteilung::pruefeZweig(int verzweigung, 
             platz[0].nummer = nummer;
             platz[0].kosten = zuwachs(zweigKurs);
             pruefKurse[gegeben++] = zweigKurs;
-            m_bestaetigung.schliesseZeile(1, 0);
+            pruefung.schliesseZeile(1, 0);
             ++zeile;
             continue;
         }
@@ -715,18 +794,18 @@ CWahlBestaetigung::Ergebnis CSchnelleUmverteilung::pruefeZweig(int verzweigung, 
             pruefKurse[gegeben++] = index;
             ++anzahl;
         }
-        m_bestaetigung.schliesseZeile(anzahl, gewaehlt);
+        pruefung.schliesseZeile(anzahl, gewaehlt);
         ++zeile;
     }
-    return m_bestaetigung.verbessere(knotenAnzahl, kTauschSchritte);
+    spalten = knotenAnzahl;
+    return Ergebnis::Erreicht;
 }
 
-void CSchnelleUmverteilung::uebernimmZweig() {
+void CSchnelleUmverteilung::uebernimmZweig(const CWahlBestaetigung& pruefung, const std::vector<int>& kurse) {
     int zeile = 0;
     for (Eintrag& eintrag : m_eintraege) {
-        eintrag.bester = eintrag.modus == Modus::Waehlen
-                             ? m_pruefKurse[static_cast<size_t>(m_bestaetigung.gewaehlt(zeile++))]
-                             : eintrag.aktuell;
+        eintrag.bester = eintrag.modus == Modus::Waehlen ? kurse[static_cast<size_t>(pruefung.gewaehlt(zeile++))]
+                                                         : eintrag.aktuell;
     }
 }
 
@@ -903,6 +982,7 @@ int CSchnelleUmverteilung::verteileKollegiat(CPLN_O_Kollegiat& kollegiat) {
         return 1;
     }
     Gedaechtnis& gemerkt = gedaechtnis(kollegiat);
+    m_gemerkt = &gemerkt;
     // The active enrolments become entries, their values reset.
     bereiteKollegiatVor(gemerkt);
     if (m_eintraege.empty()) {

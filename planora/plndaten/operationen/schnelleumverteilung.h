@@ -70,6 +70,7 @@ private:
         long long zuwachs = 0;
         long long abgang = 0;
         int schiene = 0;  // the one rail's index, or one of the marks below
+        long long schienenUm = 0;  // m_schienenUhr when its rails last changed
     };
     static constexpr int kOhneSchiene = -1;
     static constexpr int kMehrereSchienen = -2;
@@ -83,6 +84,7 @@ private:
         int kandidatAnfang = 0;             // its free courses in slot order, in m_fachKandidaten
         int kandidatEnde = 0;
         bool mehrereSchienen = false;       // one of them lies in several rails
+        long long schienenUm = 0;           // the latest rail stamp of them
     };
     enum class Modus { OhneFach, NichtImSpiel, Behalten, KeineKurse, Waehlen };
     struct Eintrag {
@@ -92,6 +94,7 @@ private:
         int ersterKandidat = 0;   // range in m_fachKandidaten
         int kandidatEnde = 0;
         bool mehrereSchienen = false;  // a candidate lies in several rails
+        long long schienenUm = 0;      // the latest rail stamp of its candidates
         int bester = -1;
         long long gesetztUm = 0;  // clock of the last trial assignment, 0 for none
         int zeile = -1;           // its row in the exact search, when it chooses
@@ -133,13 +136,21 @@ private:
     // The exact search's choice reached from the student's present courses by a few
     // exchanges; false when that does not work (the caller then solves in full).
     bool verbessereAktuelleWahl();
+    using Ergebnis = CWahlBestaetigung::Ergebnis;
     // The exchanges' problem from the present courses, with the row of entry `verzweigung`
     // (-1: none) alone on its candidate `nummer`; solved.
-    CWahlBestaetigung::Ergebnis pruefeZweig(int verzweigung, int nummer);
+    Ergebnis pruefeZweig(int verzweigung, int nummer);
+    // The same without a branch, in the student's kept problem.
+    Ergebnis pruefeOhneZweig();
+    // Builds that problem into `pruefung`, the course of each candidate given into `kurse`, its
+    // number of columns into `spalten`; Erreicht when it is ready to be solved, else the
+    // answer it ends with (given up; no choice on the branch's course).
+    Ergebnis baueZweig(int verzweigung, int nummer, CWahlBestaetigung& pruefung, std::vector<int>& kurse,
+                       int& spalten);
     // Takes the rails of a course kept or tried for the others; false when one is taken.
     bool belegeFest(const Kurs& kurs);
     // Sets every entry's `bester` course from the exchanges' answer.
-    void uebernimmZweig();
+    void uebernimmZweig(const CWahlBestaetigung& pruefung, const std::vector<int>& kurse);
     // The student's choice as an assignment problem; false when it needs the full search.
     bool stelleWahlAuf();
     std::uint64_t lokaleSchienen(const Kurs& kurs);
@@ -155,6 +166,22 @@ private:
         int fach = -1;  // index in m_faecher, -1 without a subject
         bool fixiert = false;
     };
+    // A student's exchanges problem without a branch, kept from one visit to the next: its
+    // rows, columns and candidates depend on the rails of its candidates and kept courses, the
+    // flags and the plan's lists only, so a next visit gives only the amounts and the present
+    // courses anew.
+    struct Aufgabe {
+        CWahlBestaetigung pruefung;
+        std::vector<int> kurse;  // the course of each candidate given
+        int spalten = 0;
+        int lesung = -1;         // m_lesung when it was built, -1: none
+        long long gebautUm = 0;  // m_schienenUhr then
+    };
+    // Gives the kept problem the present amounts and courses; false when its rows are not the
+    // student's choosing entries.
+    bool erneuereAufgabe(Aufgabe& aufgabe);
+    // Whether the rails of the student's candidates and kept courses are those of `stand`.
+    bool gleicheSchienenSeit(long long stand) const;
     // What the engine keeps of a student from one visit to the next.
     struct Gedaechtnis {
         CPLN_O_Kollegiat* kollegiat = nullptr;
@@ -165,6 +192,7 @@ private:
         int vorlagenAnfang = 0;
         int vorlagenAnzahl = 0;
         int epoche = -1;  // m_faecherEpoche when they were found
+        Aufgabe aufgabe;
     };
     Gedaechtnis& gedaechtnis(CPLN_O_Kollegiat& kollegiat);
     void findeBelegungen(Gedaechtnis& gedaechtnis);
@@ -209,7 +237,13 @@ private:
     int m_kollegiatNummer = 0;
     std::vector<int> m_gesehenUm;      // per course: the student for whom it was last a candidate without rails
     std::vector<int> m_besitzer;       // per course: the row it was that for
-    CWahlBestaetigung m_bestaetigung;
+    CWahlBestaetigung m_bestaetigung;  // for the branches' problems
+    Gedaechtnis* m_gemerkt = nullptr;  // the student in hand's
+    int m_lesung = 0;                  // counts the times more than courses' rails changed
+    bool m_strukturGeaendert = false;  // while the plan is read: more than that changed
+    long long m_schienenUhr = 0;       // stamps the changes of courses' rails
+    std::vector<int> m_zeilenAktuell;  // per row of a kept problem: its entry's present course
+    std::vector<int> m_zeilenGewaehlt; // per row: that course's candidate, -1 none
     std::vector<int> m_pruefKurse;       // the course of each candidate given to it
     int m_zweigNummer = 0;               // counts the exchanges' problems
     std::vector<int> m_festUm;           // per rail: the problem in which a kept course takes it

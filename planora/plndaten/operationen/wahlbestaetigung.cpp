@@ -24,6 +24,7 @@ void CWahlBestaetigung::leere(int zeilen, int laengste, int kandidaten) {
         m_kandidaten.resize(raum);
     }
     m_anzahl = 0;
+    m_gegeben = 0;
     m_zeilen.clear();
     m_kleinsteKosten = 0;
     m_groessteKosten = 0;
@@ -97,6 +98,7 @@ void CWahlBestaetigung::schliesseZeile(int gegeben, int gewaehlt) {
     m_kleinsteKosten = kleinste;
     m_groessteKosten = groesste;
     m_anzahl = zeile.ende;
+    m_gegeben = m_anzahl;
 }
 
 std::pair<long long, long long> CWahlBestaetigung::summe() const {

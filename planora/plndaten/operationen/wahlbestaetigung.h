@@ -58,6 +58,13 @@ public:
     Kandidat* neueZeile(int laenge);
     // ... and closed with the number given and the present one among them (-1: none).
     void schliesseZeile(int gegeben, int gewaehlt);
+    // The problem given last once more, with new amounts: kosten(zeile, k) for each candidate
+    // (k counted over all rows' candidates in the order given), row by row; the present
+    // candidates follow with setzeGewaehlt(). Rows, columns, numbers and stand-in room stay.
+    template <class Kosten>
+    void erneuere(Kosten&& kosten);
+    int zeilen() const { return static_cast<int>(m_zeilen.size()); }
+    void setzeGewaehlt(int zeile, int kandidat) { m_zeilen[static_cast<std::size_t>(zeile)].gewaehlt = kandidat; }
     // Exchanges (at most `schritte`) until the choice is the answer.
     Ergebnis verbessere(int spalten, int schritte);
     // After verbessere(): the row's chosen candidate, counted over all rows' candidates in the
@@ -115,6 +122,7 @@ private:
     int m_laengste = 1;
     bool m_gewichteGueltig = true;
     bool m_gewichteBerechnetGueltig = true;  // whether the weights for m_gewichte's shape fit
+    int m_gegeben = 0;  // candidates given, without the stand-ins
     long long m_skala = 1;  // of the path sums' costs, see setzeSchluessel()
     long long m_skalaSpalten = 0;  // the most columns it was made for
     long long m_kleinsteKosten = 0;  // of the amounts given
@@ -134,3 +142,29 @@ private:
     std::vector<int> m_gesehen;    // per column: the walk that saw it last
     int m_gang = 0;
 };
+
+template <class Kosten>
+void CWahlBestaetigung::erneuere(Kosten&& kosten) {
+    m_anzahl = m_gegeben;
+    long long kleinste = 0;
+    long long groesste = 0;
+    Kandidat* kandidaten = m_kandidaten.data();
+    for (std::size_t nummer = 0; nummer < m_zeilen.size(); ++nummer) {
+        Zeile& zeile = m_zeilen[nummer];
+        int beste = -1;
+        long long besteKosten = std::numeric_limits<long long>::max();
+        for (int k = zeile.anfang; k < zeile.ende; ++k) {
+            Kandidat& kandidat = kandidaten[k];
+            kandidat.kosten = kosten(static_cast<int>(nummer), k);
+            kandidat.schluessel = schluesselFuer(kandidat);
+            const bool besser = kandidat.kosten <= besteKosten;
+            beste = besser ? k : beste;
+            besteKosten = besser ? kandidat.kosten : besteKosten;
+            kleinste = std::min(kleinste, kandidat.kosten);
+            groesste = std::max(groesste, kandidat.kosten);
+        }
+        zeile.beste = beste;
+    }
+    m_kleinsteKosten = kleinste;
+    m_groessteKosten = groesste;
+}
