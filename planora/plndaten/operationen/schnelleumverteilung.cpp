@@ -581,10 +581,10 @@ bool CSchnelleUmverteilung::verbessereAktuelleWahl() {
         }
     }
     if (verzweigung < 0) {
-        if (pruefeOhneZweig() != Ergebnis::Erreicht) {
+        if (pruefeZweig(-1, -1) != Ergebnis::Erreicht) {
             return false;
         }
-        uebernimmZweig(m_gemerkt->aufgabe.pruefung, m_gemerkt->aufgabe.kurse);
+        uebernimmZweig(m_gemerkt->aufgaben.front());
         return true;
     }
     // The branches' answers compare by cost, then by rank (the later the better): the rows and
@@ -600,11 +600,12 @@ bool CSchnelleUmverteilung::verbessereAktuelleWahl() {
         if (ergebnis == Ergebnis::KeineWahl) {
             continue;
         }
-        const std::pair<long long, long long> summe = m_bestaetigung.summe();
+        const Aufgabe& aufgabe = m_gemerkt->aufgaben[static_cast<size_t>(nummer) + 1];
+        const std::pair<long long, long long> summe = aufgabe.pruefung.summe();
         if (!gefunden || summe.first < beste.first || (summe.first == beste.first && summe.second > beste.second)) {
             gefunden = true;
             beste = summe;
-            uebernimmZweig(m_bestaetigung, m_pruefKurse);
+            uebernimmZweig(aufgabe);
         }
     }
     return gefunden;
@@ -622,20 +623,22 @@ bool CSchnelleUmverteilung::belegeFest(const Kurs& kurs) {
 }
 
 CSchnelleUmverteilung::Ergebnis CSchnelleUmverteilung::pruefeZweig(int verzweigung, int nummer) {
-    int spalten = 0;
-    const Ergebnis ergebnis = baueZweig(verzweigung, nummer, m_bestaetigung, m_pruefKurse, spalten);
-    return ergebnis != Ergebnis::Erreicht ? ergebnis : m_bestaetigung.verbessere(spalten, kTauschSchritte);
-}
-
-CSchnelleUmverteilung::Ergebnis CSchnelleUmverteilung::pruefeOhneZweig() {
-    Aufgabe& aufgabe = m_gemerkt->aufgabe;
-    if (aufgabe.lesung != m_lesung || !gleicheSchienenSeit(aufgabe.gebautUm) || !erneuereAufgabe(aufgabe)) {
+    // The problem without a branch is kept first, each branch's after it.
+    std::vector<Aufgabe>& aufgaben = m_gemerkt->aufgaben;
+    const auto platz = static_cast<size_t>(verzweigung < 0 ? 0 : nummer + 1);
+    if (aufgaben.size() <= platz) {
+        aufgaben.resize(platz + 1);
+    }
+    Aufgabe& aufgabe = aufgaben[platz];
+    if (aufgabe.lesung != m_lesung || aufgabe.verzweigung != verzweigung ||
+        !gleicheSchienenSeit(aufgabe.gebautUm) || !erneuereAufgabe(aufgabe, nummer)) {
         aufgabe.lesung = -1;
-        const Ergebnis ergebnis = baueZweig(-1, -1, aufgabe.pruefung, aufgabe.kurse, aufgabe.spalten);
+        const Ergebnis ergebnis = baueZweig(verzweigung, nummer, aufgabe.pruefung, aufgabe.kurse, aufgabe.spalten);
         if (ergebnis != Ergebnis::Erreicht) {
             return ergebnis;
         }
         aufgabe.lesung = m_lesung;
+        aufgabe.verzweigung = verzweigung;
         aufgabe.gebautUm = m_schienenUhr;
     }
     return aufgabe.pruefung.verbessere(aufgabe.spalten, kTauschSchritte);
@@ -653,12 +656,15 @@ bool CSchnelleUmverteilung::gleicheSchienenSeit(long long stand) const {
     return true;
 }
 
-bool CSchnelleUmverteilung::erneuereAufgabe(Aufgabe& aufgabe) {
-    // The rows are the choosing entries in their order.
+bool CSchnelleUmverteilung::erneuereAufgabe(Aufgabe& aufgabe, int nummer) {
+    // The rows are the choosing entries in their order; the branch's row sits on its one
+    // candidate.
     m_zeilenAktuell.clear();
-    for (const Eintrag& eintrag : m_eintraege) {
+    for (size_t i = 0; i < m_eintraege.size(); ++i) {
+        const Eintrag& eintrag = m_eintraege[i];
         if (eintrag.modus == Modus::Waehlen) {
-            m_zeilenAktuell.push_back(eintrag.aktuell);
+            m_zeilenAktuell.push_back(static_cast<int>(i) == aufgabe.verzweigung ? kandidat(eintrag, nummer)
+                                                                                 : eintrag.aktuell);
         }
     }
     if (static_cast<int>(m_zeilenAktuell.size()) != aufgabe.pruefung.zeilen()) {
@@ -801,11 +807,12 @@ CSchnelleUmverteilung::Ergebnis CSchnelleUmverteilung::baueZweig(int verzweigung
     return Ergebnis::Erreicht;
 }
 
-void CSchnelleUmverteilung::uebernimmZweig(const CWahlBestaetigung& pruefung, const std::vector<int>& kurse) {
+void CSchnelleUmverteilung::uebernimmZweig(const Aufgabe& aufgabe) {
     int zeile = 0;
     for (Eintrag& eintrag : m_eintraege) {
-        eintrag.bester = eintrag.modus == Modus::Waehlen ? kurse[static_cast<size_t>(pruefung.gewaehlt(zeile++))]
-                                                         : eintrag.aktuell;
+        eintrag.bester = eintrag.modus == Modus::Waehlen
+                             ? aufgabe.kurse[static_cast<size_t>(aufgabe.pruefung.gewaehlt(zeile++))]
+                             : eintrag.aktuell;
     }
 }
 

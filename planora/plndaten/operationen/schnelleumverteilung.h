@@ -138,10 +138,8 @@ private:
     bool verbessereAktuelleWahl();
     using Ergebnis = CWahlBestaetigung::Ergebnis;
     // The exchanges' problem from the present courses, with the row of entry `verzweigung`
-    // (-1: none) alone on its candidate `nummer`; solved.
+    // (-1: none) alone on its candidate `nummer`; solved in the student's kept problem for it.
     Ergebnis pruefeZweig(int verzweigung, int nummer);
-    // The same without a branch, in the student's kept problem.
-    Ergebnis pruefeOhneZweig();
     // Builds that problem into `pruefung`, the course of each candidate given into `kurse`, its
     // number of columns into `spalten`; Erreicht when it is ready to be solved, else the
     // answer it ends with (given up; no choice on the branch's course).
@@ -149,8 +147,9 @@ private:
                        int& spalten);
     // Takes the rails of a course kept or tried for the others; false when one is taken.
     bool belegeFest(const Kurs& kurs);
+    struct Aufgabe;
     // Sets every entry's `bester` course from the exchanges' answer.
-    void uebernimmZweig(const CWahlBestaetigung& pruefung, const std::vector<int>& kurse);
+    void uebernimmZweig(const Aufgabe& aufgabe);
     // The student's choice as an assignment problem; false when it needs the full search.
     bool stelleWahlAuf();
     std::uint64_t lokaleSchienen(const Kurs& kurs);
@@ -166,20 +165,21 @@ private:
         int fach = -1;  // index in m_faecher, -1 without a subject
         bool fixiert = false;
     };
-    // A student's exchanges problem without a branch, kept from one visit to the next: its
-    // rows, columns and candidates depend on the rails of its candidates and kept courses, the
-    // flags and the plan's lists only, so a next visit gives only the amounts and the present
-    // courses anew.
+    // A student's exchanges problem (without a branch, or one branch), kept from one visit to
+    // the next: its rows, columns and candidates depend on the rails of its candidates and kept
+    // courses, the flags and the plan's lists only, so a next visit gives only the amounts and
+    // the present courses anew.
     struct Aufgabe {
         CWahlBestaetigung pruefung;
         std::vector<int> kurse;  // the course of each candidate given
         int spalten = 0;
+        int verzweigung = -1;    // the branch's entry, -1: none
         int lesung = -1;         // m_lesung when it was built, -1: none
         long long gebautUm = 0;  // m_schienenUhr then
     };
-    // Gives the kept problem the present amounts and courses; false when its rows are not the
-    // student's choosing entries.
-    bool erneuereAufgabe(Aufgabe& aufgabe);
+    // Gives the kept problem (of the branch on candidate `nummer`) the present amounts and
+    // courses; false when its rows are not the student's choosing entries.
+    bool erneuereAufgabe(Aufgabe& aufgabe, int nummer);
     // Whether the rails of the student's candidates and kept courses are those of `stand`.
     bool gleicheSchienenSeit(long long stand) const;
     // What the engine keeps of a student from one visit to the next.
@@ -192,7 +192,7 @@ private:
         int vorlagenAnfang = 0;
         int vorlagenAnzahl = 0;
         int epoche = -1;  // m_faecherEpoche when they were found
-        Aufgabe aufgabe;
+        std::vector<Aufgabe> aufgaben;  // without a branch, then per branch
     };
     Gedaechtnis& gedaechtnis(CPLN_O_Kollegiat& kollegiat);
     void findeBelegungen(Gedaechtnis& gedaechtnis);
@@ -237,14 +237,12 @@ private:
     int m_kollegiatNummer = 0;
     std::vector<int> m_gesehenUm;      // per course: the student for whom it was last a candidate without rails
     std::vector<int> m_besitzer;       // per course: the row it was that for
-    CWahlBestaetigung m_bestaetigung;  // for the branches' problems
     Gedaechtnis* m_gemerkt = nullptr;  // the student in hand's
     int m_lesung = 0;                  // counts the times more than courses' rails changed
     bool m_strukturGeaendert = false;  // while the plan is read: more than that changed
     long long m_schienenUhr = 0;       // stamps the changes of courses' rails
     std::vector<int> m_zeilenAktuell;  // per row of a kept problem: its entry's present course
     std::vector<int> m_zeilenGewaehlt; // per row: that course's candidate, -1 none
-    std::vector<int> m_pruefKurse;       // the course of each candidate given to it
     int m_zweigNummer = 0;               // counts the exchanges' problems
     std::vector<int> m_festUm;           // per rail: the problem in which a kept course takes it
     std::vector<int> m_zweigGesehenUm;   // per course: the problem in which a row had it without rails
