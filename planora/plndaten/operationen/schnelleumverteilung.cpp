@@ -89,6 +89,7 @@ bool CSchnelleUmverteilung::gleicheKursListe() const {
 }
 
 void CSchnelleUmverteilung::liesPlanNeu() {
+    ++m_leseNummer;
     const std::vector<const CPLN_O_Schiene*> alteSchienen = std::move(m_schienen);
     m_schienen.clear();
     for (CPLN_O_Schiene* schiene : m_daten.schienen().saetze<CPLN_O_Schiene>()) {
@@ -468,6 +469,17 @@ void CSchnelleUmverteilung::bereiteKollegiatVor(Gedaechtnis& gedaechtnis) {
         findeBelegungen(gedaechtnis);
     }
     const auto anzahl = static_cast<size_t>(gedaechtnis.vorlagenAnzahl);
+    if (gedaechtnis.eintraegeGelesen == m_leseNummer && m_eintraege.size() == anzahl) {
+        // Its entries as the last visit left them: their courses are those it set.
+        for (Eintrag& eintrag : m_eintraege) {
+            eintrag.belegung->besterWert = kMaxWert;
+            eintrag.bester = -1;
+            eintrag.gesetztUm = 0;
+            eintrag.zeile = -1;
+        }
+        return;
+    }
+    gedaechtnis.eintraegeGelesen = m_leseNummer;
     const Vorlage* vorlagen = m_vorlagen.data() + gedaechtnis.vorlagenAnfang;
     m_eintraege.resize(anzahl);
     for (size_t i = 0; i < anzahl; ++i) {
@@ -990,6 +1002,19 @@ int CSchnelleUmverteilung::verteileKollegiat(CPLN_O_Kollegiat& kollegiat) {
     }
     Gedaechtnis& gemerkt = gedaechtnis(kollegiat);
     m_gemerkt = &gemerkt;
+    // The student's entries are its own from one visit to the next: worked on in place.
+    struct Leihe {
+        std::vector<Eintrag>& hier;
+        std::vector<Eintrag>& dort;
+        Leihe(std::vector<Eintrag>& a, std::vector<Eintrag>& b) : hier(a), dort(b) { hier.swap(dort); }
+        ~Leihe() { hier.swap(dort); }
+        Leihe(const Leihe&) = delete;
+        Leihe& operator=(const Leihe&) = delete;
+    } leihe(m_eintraege, gemerkt.eintraege);
+    return verteile(kollegiat, gemerkt);
+}
+
+int CSchnelleUmverteilung::verteile(CPLN_O_Kollegiat& kollegiat, Gedaechtnis& gemerkt) {
     // The active enrolments become entries, their values reset.
     bereiteKollegiatVor(gemerkt);
     if (m_eintraege.empty()) {

@@ -193,8 +193,13 @@ private:
         int vorlagenAnzahl = 0;
         int epoche = -1;  // m_faecherEpoche when they were found
         std::vector<Aufgabe> aufgaben;  // without a branch, then per branch
+        // Its entries, kept while the plan is not read anew (m_leseNummer when they were made).
+        std::vector<Eintrag> eintraege;
+        int eintraegeGelesen = -1;
     };
     Gedaechtnis& gedaechtnis(CPLN_O_Kollegiat& kollegiat);
+    // verteileKollegiat() with the student's entries in m_eintraege.
+    int verteile(CPLN_O_Kollegiat& kollegiat, Gedaechtnis& gemerkt);
     void findeBelegungen(Gedaechtnis& gedaechtnis);
     void bereiteKollegiatVor(Gedaechtnis& gedaechtnis);
     // The student's present courses with the potentials of its last choice, as a guess.
@@ -239,6 +244,7 @@ private:
     std::vector<int> m_besitzer;       // per course: the row it was that for
     Gedaechtnis* m_gemerkt = nullptr;  // the student in hand's
     int m_lesung = 0;                  // counts the times more than courses' rails changed
+    int m_leseNummer = 0;              // counts the times the plan was read
     bool m_strukturGeaendert = false;  // while the plan is read: more than that changed
     long long m_schienenUhr = 0;       // stamps the changes of courses' rails
     std::vector<int> m_zeilenAktuell;  // per row of a kept problem: its entry's present course
