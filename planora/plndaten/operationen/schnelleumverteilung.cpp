@@ -239,7 +239,7 @@ void CSchnelleUmverteilung::liesKurs(size_t index) {
                                  alt.selbstKollision == eintrag.selbstKollision &&
                                  std::equal(eintrag.schienen.begin(), eintrag.schienen.begin() + eintrag.schienenAnzahl,
                                             alt.schienen.begin());
-    kurz.schienenUm = gleicheSchienen ? altUm : ++m_schienenUhr;
+    kurz.schienenUm = gleicheSchienen ? altUm : ++m_aufbauUhr;
     eintrag.kurs->maschinenIndex = static_cast<int>(index);
 }
 
@@ -400,7 +400,7 @@ CSchnelleUmverteilung::FachNiveau CSchnelleUmverteilung::liesFachNiveau(CPLN_O_F
             const int index = kursIndex(kurs);
             m_fachKandidaten.push_back(index);
             info.mehrereSchienen = info.mehrereSchienen || m_kurz[static_cast<size_t>(index)].schiene == kMehrereSchienen;
-            info.schienenUm = std::max(info.schienenUm, m_kurz[static_cast<size_t>(index)].schienenUm);
+            info.aufbauUm = std::max(info.aufbauUm, m_kurz[static_cast<size_t>(index)].schienenUm);
         }
     }
     info.kandidatEnde = static_cast<int>(m_fachKandidaten.size());
@@ -432,13 +432,16 @@ void CSchnelleUmverteilung::liesFaecherNeu() {
         gleich = std::equal(m_fachKandidaten.begin() + alt.kandidatAnfang, m_fachKandidaten.begin() + alt.kandidatEnde,
                             m_fachKandidaten.begin() + neu.kandidatAnfang, m_fachKandidaten.begin() + neu.kandidatEnde);
         m_fachKandidaten.resize(ende);
-        m_strukturGeaendert = m_strukturGeaendert || alt.imSpiel != neu.imSpiel || alt.eingefroren != neu.eingefroren ||
-                              alt.hatKurse != neu.hatKurse || alt.mehrereSchienen != neu.mehrereSchienen;
+        // Other flags change the modes of its students' entries: their problems are made anew.
+        if (alt.imSpiel != neu.imSpiel || alt.eingefroren != neu.eingefroren || alt.hatKurse != neu.hatKurse ||
+            alt.mehrereSchienen != neu.mehrereSchienen) {
+            alt.flaggenUm = ++m_aufbauUhr;
+        }
         alt.imSpiel = neu.imSpiel;
         alt.eingefroren = neu.eingefroren;
         alt.hatKurse = neu.hatKurse;
         alt.mehrereSchienen = neu.mehrereSchienen;
-        alt.schienenUm = neu.schienenUm;
+        alt.aufbauUm = std::max(neu.aufbauUm, alt.flaggenUm);
         alt.fach->maschinenIndex = static_cast<int>(index - index % 2);
     }
     if (!gleich) {
@@ -494,6 +497,8 @@ void CSchnelleUmverteilung::bereiteKollegiatVor(Gedaechtnis& gedaechtnis) {
             continue;
         }
         const FachNiveau& fach = m_faecher[static_cast<size_t>(vorlage.fach)];
+        eintrag.aufbauUm = fach.aufbauUm;
+        eintrag.flaggenUm = fach.flaggenUm;
         const bool aktuellFixiert = eintrag.aktuell >= 0 && m_kurse[static_cast<size_t>(eintrag.aktuell)].fixiert;
         if (!fach.imSpiel) {
             eintrag.modus = Modus::NichtImSpiel;
@@ -506,7 +511,6 @@ void CSchnelleUmverteilung::bereiteKollegiatVor(Gedaechtnis& gedaechtnis) {
             eintrag.ersterKandidat = fach.kandidatAnfang;
             eintrag.kandidatEnde = fach.kandidatEnde;
             eintrag.mehrereSchienen = fach.mehrereSchienen;
-            eintrag.schienenUm = fach.schienenUm;
         }
     }
 }
@@ -642,8 +646,10 @@ CSchnelleUmverteilung::Ergebnis CSchnelleUmverteilung::pruefeZweig(int verzweigu
         aufgaben.resize(platz + 1);
     }
     Aufgabe& aufgabe = aufgaben[platz];
-    if (aufgabe.lesung != m_lesung || aufgabe.verzweigung != verzweigung ||
-        !gleicheSchienenSeit(aufgabe.gebautUm) || !erneuereAufgabe(aufgabe, nummer)) {
+    const bool behalten = aufgabe.lesung == m_lesung && aufgabe.verzweigung == verzweigung &&
+                          (gleicherAufbauSeit(aufgabe.gebautUm) || passeSpaltenAn(aufgabe)) &&
+                          erneuereAufgabe(aufgabe, nummer);
+    if (!behalten) {
         aufgabe.lesung = -1;
         const Ergebnis ergebnis = baueZweig(verzweigung, nummer, aufgabe.pruefung, aufgabe.kurse, aufgabe.spalten);
         if (ergebnis != Ergebnis::Erreicht) {
@@ -651,17 +657,69 @@ CSchnelleUmverteilung::Ergebnis CSchnelleUmverteilung::pruefeZweig(int verzweigu
         }
         aufgabe.lesung = m_lesung;
         aufgabe.verzweigung = verzweigung;
-        aufgabe.gebautUm = m_schienenUhr;
+        aufgabe.gebautUm = m_aufbauUhr;
+        aufgabe.spalteVon.assign(m_knotenUm.size(), -1);
+        for (size_t schluessel = 0; schluessel < m_knotenUm.size(); ++schluessel) {
+            if (m_knotenUm[schluessel] == m_zweigNummer) {
+                aufgabe.spalteVon[schluessel] = m_knotenDerSchiene[schluessel];
+            }
+        }
     }
     return aufgabe.pruefung.verbessere(aufgabe.spalten, kTauschSchritte);
 }
 
-bool CSchnelleUmverteilung::gleicheSchienenSeit(long long stand) const {
+bool CSchnelleUmverteilung::passeSpaltenAn(Aufgabe& aufgabe) {
+    // Only candidates' rails may have changed, each to a rail the problem has a column for: the
+    // subjects' flags and the kept courses must be as they were. A kept course's rail has no
+    // column (every candidate there is left out), so a candidate moved onto one is not found
+    // and the problem is built anew. A branch's course takes rails from the others: such a
+    // problem is always built anew.
+    if (aufgabe.verzweigung >= 0) {
+        return false;
+    }
     for (const Eintrag& eintrag : m_eintraege) {
-        const long long um = eintrag.modus == Modus::Waehlen                      ? eintrag.schienenUm
-                             : eintrag.modus == Modus::Behalten && eintrag.aktuell >= 0 ? m_kurz[static_cast<size_t>(eintrag.aktuell)].schienenUm
-                                                                                     : 0;
-        if (um > stand) {
+        const bool fest = eintrag.modus == Modus::Behalten && eintrag.aktuell >= 0;
+        if (eintrag.flaggenUm > aufgabe.gebautUm ||
+            (fest && m_kurz[static_cast<size_t>(eintrag.aktuell)].schienenUm > aufgabe.gebautUm)) {
+            return false;
+        }
+    }
+    // The rows of changed subjects: the same candidates left, in the same order. What was set
+    // before a row fails does not matter: the problem is built anew then.
+    int zeile = 0;
+    for (const Eintrag& eintrag : m_eintraege) {
+        if (eintrag.modus != Modus::Waehlen) {
+            continue;
+        }
+        const auto [anfang, ende] = aufgabe.pruefung.zeilenBereich(zeile++);
+        if (eintrag.aufbauUm <= aufgabe.gebautUm) {
+            continue;
+        }
+        int platz = anfang;
+        for (int k = eintrag.ersterKandidat; k < eintrag.kandidatEnde; ++k) {
+            const int index = m_fachKandidaten[static_cast<size_t>(k)];
+            const int schiene = m_kurz[static_cast<size_t>(index)].schiene;
+            if (schiene == kSelbstKollision) {
+                continue;
+            }
+            if (schiene < 0 || platz == ende || aufgabe.kurse[static_cast<size_t>(platz)] != index ||
+                aufgabe.spalteVon[static_cast<size_t>(schiene)] < 0) {
+                return false;
+            }
+            aufgabe.pruefung.setzeSpalte(platz++, aufgabe.spalteVon[static_cast<size_t>(schiene)]);
+        }
+        if (platz != ende) {
+            return false;
+        }
+    }
+    aufgabe.gebautUm = m_aufbauUhr;
+    return true;
+}
+
+bool CSchnelleUmverteilung::gleicherAufbauSeit(long long stand) const {
+    for (const Eintrag& eintrag : m_eintraege) {
+        const bool fest = eintrag.modus == Modus::Behalten && eintrag.aktuell >= 0;
+        if (eintrag.aufbauUm > stand || (fest && m_kurz[static_cast<size_t>(eintrag.aktuell)].schienenUm > stand)) {
             return false;
         }
     }

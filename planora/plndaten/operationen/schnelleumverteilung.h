@@ -70,7 +70,7 @@ private:
         long long zuwachs = 0;
         long long abgang = 0;
         int schiene = 0;  // the one rail's index, or one of the marks below
-        long long schienenUm = 0;  // m_schienenUhr when its rails last changed
+        long long schienenUm = 0;  // m_aufbauUhr when its rails last changed
     };
     static constexpr int kOhneSchiene = -1;
     static constexpr int kMehrereSchienen = -2;
@@ -84,7 +84,8 @@ private:
         int kandidatAnfang = 0;             // its free courses in slot order, in m_fachKandidaten
         int kandidatEnde = 0;
         bool mehrereSchienen = false;       // one of them lies in several rails
-        long long schienenUm = 0;           // the latest rail stamp of them
+        long long flaggenUm = 0;            // m_aufbauUhr when its flags last changed
+        long long aufbauUm = 0;             // the later of that and its candidates' rail stamps
     };
     enum class Modus { OhneFach, NichtImSpiel, Behalten, KeineKurse, Waehlen };
     struct Eintrag {
@@ -94,7 +95,8 @@ private:
         int ersterKandidat = 0;   // range in m_fachKandidaten
         int kandidatEnde = 0;
         bool mehrereSchienen = false;  // a candidate lies in several rails
-        long long schienenUm = 0;      // the latest rail stamp of its candidates
+        long long aufbauUm = 0;        // its subject's, 0 without one
+        long long flaggenUm = 0;       // the same
         int bester = -1;
         long long gesetztUm = 0;  // clock of the last trial assignment, 0 for none
         int zeile = -1;           // its row in the exact search, when it chooses
@@ -175,13 +177,18 @@ private:
         int spalten = 0;
         int verzweigung = -1;    // the branch's entry, -1: none
         int lesung = -1;         // m_lesung when it was built, -1: none
-        long long gebautUm = 0;  // m_schienenUhr then
+        long long gebautUm = 0;  // m_aufbauUhr then
+        std::vector<int> spalteVon;  // per rail (then per row's "no rail" place): its column, -1 none
     };
+    // Moves the candidates whose rails changed to their new rails' columns; false when more
+    // than that changed (it is built anew then).
+    bool passeSpaltenAn(Aufgabe& aufgabe);
     // Gives the kept problem (of the branch on candidate `nummer`) the present amounts and
     // courses; false when its rows are not the student's choosing entries.
     bool erneuereAufgabe(Aufgabe& aufgabe, int nummer);
-    // Whether the rails of the student's candidates and kept courses are those of `stand`.
-    bool gleicheSchienenSeit(long long stand) const;
+    // Whether the flags of the student's subjects and the rails of its candidates and kept
+    // courses are those of `stand`.
+    bool gleicherAufbauSeit(long long stand) const;
     // What the engine keeps of a student from one visit to the next.
     struct Gedaechtnis {
         CPLN_O_Kollegiat* kollegiat = nullptr;
@@ -243,10 +250,10 @@ private:
     std::vector<int> m_gesehenUm;      // per course: the student for whom it was last a candidate without rails
     std::vector<int> m_besitzer;       // per course: the row it was that for
     Gedaechtnis* m_gemerkt = nullptr;  // the student in hand's
-    int m_lesung = 0;                  // counts the times more than courses' rails changed
+    int m_lesung = 0;                  // counts the times more than rails and subjects' flags changed
     int m_leseNummer = 0;              // counts the times the plan was read
     bool m_strukturGeaendert = false;  // while the plan is read: more than that changed
-    long long m_schienenUhr = 0;       // stamps the changes of courses' rails
+    long long m_aufbauUhr = 0;         // stamps the changes of courses' rails and subjects' flags
     std::vector<int> m_zeilenAktuell;  // per row of a kept problem: its entry's present course
     std::vector<int> m_zeilenGewaehlt; // per row: that course's candidate, -1 none
     int m_zweigNummer = 0;               // counts the exchanges' problems

@@ -64,6 +64,13 @@ public:
     template <class Kosten>
     void erneuere(Kosten&& kosten);
     int zeilen() const { return static_cast<int>(m_zeilen.size()); }
+    // A row's candidates (from, to), counted over all rows' candidates; a candidate may be
+    // given another column before the problem is solved again.
+    std::pair<int, int> zeilenBereich(int zeile) const {
+        const Zeile& z = m_zeilen[static_cast<std::size_t>(zeile)];
+        return {z.anfang, z.ende};
+    }
+    void setzeSpalte(int kandidat, int spalte) { m_kandidaten[static_cast<std::size_t>(kandidat)].spalte = spalte; }
     void setzeGewaehlt(int zeile, int kandidat) { m_zeilen[static_cast<std::size_t>(zeile)].gewaehlt = kandidat; }
     // Exchanges (at most `schritte`) until the choice is the answer.
     Ergebnis verbessere(int spalten, int schritte);

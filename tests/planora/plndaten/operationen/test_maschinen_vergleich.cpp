@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <thread>
 
 #include "plndaten/csvimport/csv_import.h"
@@ -308,52 +309,87 @@ std::vector<std::string> automatikLauf(Seite& seite, bool kollisionenErlaubt) {
 // One engine for a series of redistributions, the plan changed between them as an automatic run
 // or the planner changes it (tentative and vacated rails, the course under test, limits, a
 // course fixed): read anew, it answers as the reference does.
+// Placed courses, first those with parallel ones, each of another subject: their students have
+// a choice, also when the swap mode frees only the subject under test.
+std::vector<CPLN_O_Kurs*> kurseMitWahl(CPLN_Daten& daten) {
+    std::vector<CPLN_O_Kurs*> kurse;
+    std::vector<CPLN_O_Kurs*> uebrige;
+    std::vector<const CPLN_O_Fach*> faecher;
+    for (CPLN_O_Kurs* kurs : daten.kurse().saetze<CPLN_O_Kurs>()) {
+        const CPLN_O_Fach* fach = kurs->fach[0];
+        if (kurs->anzahlPlatzierungen() != 1 || fach == nullptr) {
+            continue;
+        }
+        const bool parallel = fach->kurs(niveauVonKursArt(kurs->art), 1) != nullptr;
+        const bool neuesFach = std::find(faecher.begin(), faecher.end(), fach) == faecher.end();
+        (parallel && neuesFach ? kurse : uebrige).push_back(kurs);
+        faecher.push_back(fach);
+    }
+    kurse.insert(kurse.end(), uebrige.begin(), uebrige.end());
+    return kurse;
+}
+
+// One engine for a series of passes over all students, read anew before each, as an automatic
+// run uses it; each student's answer is noted.
+struct Durchgaenge {
+    CPLN_Daten& daten;
+    std::vector<std::string>& antworten;
+    std::unique_ptr<CUmverteiler> umverteiler;
+
+    void verteileAlle(const CPLN_O_Kurs* kursImTest) {
+        CUmverteiler& maschine = bereiteVerteilungVor(daten, kursImTest, umverteiler);
+        for (CPLN_O_Kollegiat* kollegiat : daten.kollegiaten().saetze<CPLN_O_Kollegiat>()) {
+            kollegiat->aktiv = true;
+            antworten.push_back(kollegiat->koId + " " + std::to_string(maschine.verteileKollegiat(*kollegiat)));
+        }
+    }
+};
+
 TEST_P(Maschinenvergleich, MaschineLiestDenPlanNeu) {
     vergleiche([](Seite& seite, std::vector<std::string>& antworten) {
         CPLN_Daten& daten = seite.plan.daten;
-        std::unique_ptr<CUmverteiler> umverteiler;
-        auto verteileAlle = [&](const CPLN_O_Kurs* kursImTest) {
-            CUmverteiler& maschine = bereiteVerteilungVor(daten, kursImTest, umverteiler);
-            for (CPLN_O_Kollegiat* kollegiat : daten.kollegiaten().saetze<CPLN_O_Kollegiat>()) {
-                kollegiat->aktiv = true;
-                antworten.push_back(kollegiat->koId + " " + std::to_string(maschine.verteileKollegiat(*kollegiat)));
-            }
-        };
-        // Placed courses, first those with parallel ones, each of another subject: their
-        // students have a choice, also when the swap mode frees only the subject under test.
-        std::vector<CPLN_O_Kurs*> kurse;
-        std::vector<CPLN_O_Kurs*> uebrige;
-        std::vector<const CPLN_O_Fach*> faecher;
-        for (CPLN_O_Kurs* kurs : daten.kurse().saetze<CPLN_O_Kurs>()) {
-            const CPLN_O_Fach* fach = kurs->fach[0];
-            if (kurs->anzahlPlatzierungen() != 1 || fach == nullptr) {
-                continue;
-            }
-            const bool parallel = fach->kurs(niveauVonKursArt(kurs->art), 1) != nullptr;
-            const bool neuesFach = std::find(faecher.begin(), faecher.end(), fach) == faecher.end();
-            (parallel && neuesFach ? kurse : uebrige).push_back(kurs);
-            faecher.push_back(fach);
-        }
-        kurse.insert(kurse.end(), uebrige.begin(), uebrige.end());
+        Durchgaenge durchgaenge{daten, antworten, nullptr};
+        std::vector<CPLN_O_Kurs*> kurse = kurseMitWahl(daten);
         ASSERT_GE(kurse.size(), 2U);
         CPLN_O_Kurs& verlegt = *kurse[0];
-        verteileAlle(nullptr);
+        durchgaenge.verteileAlle(nullptr);
         for (CPLN_O_Schiene* schiene : daten.schienen().saetze<CPLN_O_Schiene>()) {
             if (!verlegt.platziertIn(schiene)) {
                 verlegt.probeSchiene = schiene;
                 break;
             }
         }
-        verteileAlle(&verlegt);
+        durchgaenge.verteileAlle(&verlegt);
         verlegt.geraeumteSchiene = verlegt.platzierungsSchiene(0);
-        verteileAlle(&verlegt);
+        durchgaenge.verteileAlle(&verlegt);
         verlegt.probeSchiene = nullptr;
         verlegt.geraeumteSchiene = nullptr;
         kurse[1]->opt += 4;
         kurse[1]->max += 4;
-        verteileAlle(kurse[1]);
+        durchgaenge.verteileAlle(kurse[1]);
         kurse[1]->setzeFixiert(true);
-        verteileAlle(nullptr);
+        durchgaenge.verteileAlle(nullptr);
+    });
+}
+
+// A course under test moved out of its rail into every other one in turn, as the automatic run
+// tries it: its students' choices follow it, also onto rails where the other subjects (frozen by
+// the swap mode) keep courses, and back.
+TEST_P(Maschinenvergleich, KursWandertDurchAlleSchienen) {
+    vergleiche([](Seite& seite, std::vector<std::string>& antworten) {
+        CPLN_Daten& daten = seite.plan.daten;
+        Durchgaenge durchgaenge{daten, antworten, nullptr};
+        std::vector<CPLN_O_Kurs*> kurse = kurseMitWahl(daten);
+        ASSERT_FALSE(kurse.empty());
+        CPLN_O_Kurs& wandernd = *kurse[0];
+        wandernd.geraeumteSchiene = wandernd.platzierungsSchiene(0);
+        for (CPLN_O_Schiene* schiene : daten.schienen().saetze<CPLN_O_Schiene>()) {
+            wandernd.probeSchiene = schiene;
+            durchgaenge.verteileAlle(&wandernd);
+        }
+        wandernd.probeSchiene = nullptr;
+        wandernd.geraeumteSchiene = nullptr;
+        durchgaenge.verteileAlle(&wandernd);
     });
 }
 
