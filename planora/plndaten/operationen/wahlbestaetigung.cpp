@@ -25,6 +25,7 @@ void CWahlBestaetigung::leere(int zeilen, int laengste, int kandidaten) {
     }
     m_anzahl = 0;
     m_gegeben = 0;
+    m_folge.clear();
     m_zeilen.clear();
     m_kleinsteKosten = 0;
     m_groessteKosten = 0;
@@ -191,6 +192,27 @@ bool CWahlBestaetigung::setzeSchluessel(int kandidaten) {
     return true;
 }
 
+void CWahlBestaetigung::merkeFolge() {
+    // The rows by the length of the shortest path to their column, shortest first: taken in
+    // that order the next time, the paths settle with few repeated visits.
+    const size_t zeilen = m_zeilen.size();
+    m_folgeZaehler.assign(zeilen + 2, 0);
+    auto tiefe = [&](size_t zeile) {
+        const auto spalte = static_cast<size_t>(m_kandidaten[static_cast<size_t>(m_zeilen[zeile].gewaehlt)].spalte);
+        return std::min(static_cast<size_t>(m_kanten[spalte]), zeilen);
+    };
+    for (size_t zeile = 0; zeile < zeilen; ++zeile) {
+        ++m_folgeZaehler[tiefe(zeile) + 1];
+    }
+    for (size_t i = 1; i < m_folgeZaehler.size(); ++i) {
+        m_folgeZaehler[i] += m_folgeZaehler[i - 1];
+    }
+    m_folge.resize(zeilen);
+    for (size_t zeile = 0; zeile < zeilen; ++zeile) {
+        m_folge[static_cast<size_t>(m_folgeZaehler[tiefe(zeile)]++)] = static_cast<int>(zeile);
+    }
+}
+
 bool CWahlBestaetigung::ohneErsatz() const {
     return std::none_of(m_zeilen.begin(), m_zeilen.end(), [&](const Zeile& zeile) {
         return m_kandidaten[static_cast<size_t>(zeile.gewaehlt)].ersatz != 0;
@@ -213,9 +235,11 @@ int CWahlBestaetigung::kuerzesteWege() {
     int* stapel = m_warteschlange.data();
     char* wartet = m_wartet.data();
     size_t oben = 0;
-    for (size_t zeile = m_zeilen.size(); zeile-- > 0;) {
-        stapel[oben++] = static_cast<int>(zeile);
-        wartet[zeile] = 1;
+    const bool mitFolge = m_folge.size() == m_zeilen.size();
+    for (size_t platz = m_zeilen.size(); platz-- > 0;) {
+        const int zeile = mitFolge ? m_folge[platz] : static_cast<int>(platz);
+        stapel[oben++] = zeile;
+        wartet[static_cast<size_t>(zeile)] = 1;
     }
     const Zeile* zeilen = m_zeilen.data();
     const Kandidat* kandidaten = m_kandidaten.data();
@@ -325,7 +349,11 @@ CWahlBestaetigung::Ergebnis CWahlBestaetigung::verbessere(int spalten, int schri
         spalte = besteFreieSpalte();
         if (spalte < 0) {
             // Still on a stand-in: no collision-free choice.
-            return ohneErsatz() ? Ergebnis::Erreicht : Ergebnis::KeineWahl;
+            if (!ohneErsatz()) {
+                return Ergebnis::KeineWahl;
+            }
+            merkeFolge();
+            return Ergebnis::Erreicht;
         }
         fuehreAus(spalte, -1);
     }

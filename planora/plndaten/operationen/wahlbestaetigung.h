@@ -123,6 +123,8 @@ private:
         return m_kandidaten[static_cast<std::size_t>(m_zeilen[static_cast<std::size_t>(k.zeile)].gewaehlt)].spalte;
     }
     bool ohneErsatz() const;
+    // After a proof: the order the path search takes the rows in next time.
+    void merkeFolge();
 
     int m_spalten = 0;
     std::vector<long long> m_gewichte;  // per row
@@ -145,6 +147,8 @@ private:
     std::vector<int> m_kanten;     // per column: edges on its path
     std::vector<int> m_warteschlange;  // rows to go on, as a stack
     std::vector<char> m_wartet;    // per row
+    std::vector<int> m_folge;      // the rows in the order the path search starts with them
+    std::vector<int> m_folgeZaehler;
     std::vector<int> m_schritte;   // the moves of one exchange
     std::vector<int> m_gesehen;    // per column: the walk that saw it last
     int m_gang = 0;
