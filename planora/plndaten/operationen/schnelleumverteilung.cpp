@@ -556,10 +556,14 @@ SCHNELL_INLINE int CSchnelleUmverteilung::ohneEigene(int index) const {
 
 SCHNELL_INLINE long long CSchnelleUmverteilung::zuwachs(int index) const {
     const auto i = static_cast<size_t>(index);
-    const int eigene = m_eigeneUm[i] == m_kollegiatNummer ? m_eigene[i] : 0;
+    // Without branches: whether a candidate is one of the student's own courses is hard to
+    // guess (one in four or five).
+    const int eigene = m_eigene[i] & -static_cast<int>(m_eigeneUm[i] == m_kollegiatNummer);
     if (eigene <= 1) {
         // The amounts kept beside the course: for joining it, or for staying in it.
-        return eigene == 0 ? m_kurz[i].zuwachs : m_kurz[i].abgang;
+        const KursKurz& kurz = m_kurz[i];
+        const long long eigen = -static_cast<long long>(eigene);
+        return (kurz.zuwachs & ~eigen) | (kurz.abgang & eigen);
     }
     const Kurs& kurs = m_kurse[i];
     const int ohne = kurs.teilnehmer - eigene;
@@ -740,18 +744,12 @@ bool CSchnelleUmverteilung::erneuereAufgabe(Aufgabe& aufgabe, int nummer) {
     if (static_cast<int>(m_zeilenAktuell.size()) != aufgabe.pruefung.zeilen()) {
         return false;  // not the same rows: never while the plan's lists stay, but cheap to know
     }
-    m_zeilenGewaehlt.assign(m_zeilenAktuell.size(), -1);
     const int* kurse = aufgabe.kurse.data();
     const int* aktuell = m_zeilenAktuell.data();
-    int* gewaehlt = m_zeilenGewaehlt.data();
     aufgabe.pruefung.erneuere([&](int zeile, int k) {
         const int kurs = kurse[k];
-        gewaehlt[zeile] = kurs == aktuell[zeile] ? k : gewaehlt[zeile];
-        return zuwachs(kurs);
+        return CWahlBestaetigung::Neu{zuwachs(kurs), kurs == aktuell[zeile]};
     });
-    for (size_t zeile = 0; zeile < m_zeilenGewaehlt.size(); ++zeile) {
-        aufgabe.pruefung.setzeGewaehlt(static_cast<int>(zeile), gewaehlt[zeile]);
-    }
     return true;
 }
 

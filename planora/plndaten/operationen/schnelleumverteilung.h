@@ -255,7 +255,6 @@ private:
     bool m_strukturGeaendert = false;  // while the plan is read: more than that changed
     long long m_aufbauUhr = 0;         // stamps the changes of courses' rails and subjects' flags
     std::vector<int> m_zeilenAktuell;  // per row of a kept problem: its entry's present course
-    std::vector<int> m_zeilenGewaehlt; // per row: that course's candidate, -1 none
     int m_zweigNummer = 0;               // counts the exchanges' problems
     std::vector<int> m_festUm;           // per rail: the problem in which a kept course takes it
     std::vector<int> m_zweigGesehenUm;   // per course: the problem in which a row had it without rails

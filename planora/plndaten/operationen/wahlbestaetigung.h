@@ -58,9 +58,13 @@ public:
     Kandidat* neueZeile(int laenge);
     // ... and closed with the number given and the present one among them (-1: none).
     void schliesseZeile(int gegeben, int gewaehlt);
-    // The problem given last once more, with new amounts: kosten(zeile, k) for each candidate
-    // (k counted over all rows' candidates in the order given), row by row; the present
-    // candidates follow with setzeGewaehlt(). Rows, columns, numbers and stand-in room stay.
+    // The problem given last once more, with new amounts and present candidates:
+    // kosten(zeile, k) answers both for each candidate (k counted over all rows' candidates in
+    // the order given), row by row. Rows, columns, numbers and stand-in room stay.
+    struct Neu {
+        long long kosten = 0;
+        bool gewaehlt = false;  // the row's present candidate
+    };
     template <class Kosten>
     void erneuere(Kosten&& kosten);
     int zeilen() const { return static_cast<int>(m_zeilen.size()); }
@@ -71,7 +75,6 @@ public:
         return {z.anfang, z.ende};
     }
     void setzeSpalte(int kandidat, int spalte) { m_kandidaten[static_cast<std::size_t>(kandidat)].spalte = spalte; }
-    void setzeGewaehlt(int zeile, int kandidat) { m_zeilen[static_cast<std::size_t>(zeile)].gewaehlt = kandidat; }
     // Exchanges (at most `schritte`) until the choice is the answer.
     Ergebnis verbessere(int spalten, int schritte);
     // After verbessere(): the row's chosen candidate, counted over all rows' candidates in the
@@ -163,11 +166,14 @@ void CWahlBestaetigung::erneuere(Kosten&& kosten) {
     for (std::size_t nummer = 0; nummer < m_zeilen.size(); ++nummer) {
         Zeile& zeile = m_zeilen[nummer];
         int beste = -1;
+        int gewaehlt = -1;
         long long besteKosten = std::numeric_limits<long long>::max();
         for (int k = zeile.anfang; k < zeile.ende; ++k) {
             Kandidat& kandidat = kandidaten[k];
-            kandidat.kosten = kosten(static_cast<int>(nummer), k);
+            const Neu neu = kosten(static_cast<int>(nummer), k);
+            kandidat.kosten = neu.kosten;
             kandidat.schluessel = schluesselFuer(kandidat);
+            gewaehlt = neu.gewaehlt ? k : gewaehlt;
             const bool besser = kandidat.kosten <= besteKosten;
             beste = besser ? k : beste;
             besteKosten = besser ? kandidat.kosten : besteKosten;
@@ -175,6 +181,7 @@ void CWahlBestaetigung::erneuere(Kosten&& kosten) {
             groesste = std::max(groesste, kandidat.kosten);
         }
         zeile.beste = beste;
+        zeile.gewaehlt = gewaehlt;
     }
     m_kleinsteKosten = kleinste;
     m_groessteKosten = groesste;
