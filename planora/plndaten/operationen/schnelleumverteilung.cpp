@@ -482,7 +482,7 @@ void CSchnelleUmverteilung::bereiteKollegiatVor(Gedaechtnis& gedaechtnis) {
         }
         return;
     }
-    gedaechtnis.eintraegeGelesen = m_leseNummer;
+    gedaechtnis.eintraegeGelesen = gedaechtnis.besucht ? m_leseNummer : -1;
     const Vorlage* vorlagen = m_vorlagen.data() + gedaechtnis.vorlagenAnfang;
     m_eintraege.resize(anzahl);
     for (size_t i = 0; i < anzahl; ++i) {
@@ -604,7 +604,7 @@ bool CSchnelleUmverteilung::verbessereAktuelleWahl() {
         if (pruefeZweig(-1, -1) != Ergebnis::Erreicht) {
             return false;
         }
-        uebernimmZweig(m_gemerkt->aufgaben.front());
+        uebernimmZweig(aufgabeFuer(0));
         return true;
     }
     // The branches' answers compare by cost, then by rank (the later the better): the rows and
@@ -620,7 +620,7 @@ bool CSchnelleUmverteilung::verbessereAktuelleWahl() {
         if (ergebnis == Ergebnis::KeineWahl) {
             continue;
         }
-        const Aufgabe& aufgabe = m_gemerkt->aufgaben[static_cast<size_t>(nummer) + 1];
+        const Aufgabe& aufgabe = aufgabeFuer(static_cast<size_t>(nummer) + 1);
         const std::pair<long long, long long> summe = aufgabe.pruefung.summe();
         if (!gefunden || summe.first < beste.first || (summe.first == beste.first && summe.second > beste.second)) {
             gefunden = true;
@@ -643,13 +643,8 @@ bool CSchnelleUmverteilung::belegeFest(const Kurs& kurs) {
 }
 
 CSchnelleUmverteilung::Ergebnis CSchnelleUmverteilung::pruefeZweig(int verzweigung, int nummer) {
-    // The problem without a branch is kept first, each branch's after it.
-    std::vector<Aufgabe>& aufgaben = m_gemerkt->aufgaben;
-    const auto platz = static_cast<size_t>(verzweigung < 0 ? 0 : nummer + 1);
-    if (aufgaben.size() <= platz) {
-        aufgaben.resize(platz + 1);
-    }
-    Aufgabe& aufgabe = aufgaben[platz];
+    Aufgabe& aufgabe = aufgabeFuer(static_cast<size_t>(verzweigung < 0 ? 0 : nummer + 1));
+    aufgabe.pruefung.teileArbeitsraum(&m_arbeitsraum);
     const bool behalten = aufgabe.lesung == m_lesung && aufgabe.verzweigung == verzweigung &&
                           (gleicherAufbauSeit(aufgabe.gebautUm) || passeSpaltenAn(aufgabe)) &&
                           erneuereAufgabe(aufgabe, nummer);
@@ -658,6 +653,9 @@ CSchnelleUmverteilung::Ergebnis CSchnelleUmverteilung::pruefeZweig(int verzweigu
         const Ergebnis ergebnis = baueZweig(verzweigung, nummer, aufgabe.pruefung, aufgabe.kurse, aufgabe.spalten);
         if (ergebnis != Ergebnis::Erreicht) {
             return ergebnis;
+        }
+        if (!m_gemerkt->besucht) {
+            return aufgabe.pruefung.verbessere(aufgabe.spalten, kTauschSchritte);  // not kept
         }
         aufgabe.lesung = m_lesung;
         aufgabe.verzweigung = verzweigung;
@@ -728,6 +726,16 @@ bool CSchnelleUmverteilung::gleicherAufbauSeit(long long stand) const {
         }
     }
     return true;
+}
+
+CSchnelleUmverteilung::Aufgabe& CSchnelleUmverteilung::aufgabeFuer(size_t platz) {
+    // A student seen once only (a single pass) keeps nothing: its problems are built in the
+    // engine's own.
+    std::vector<Aufgabe>& aufgaben = m_gemerkt->besucht ? m_gemerkt->aufgaben : m_einmalig;
+    if (aufgaben.size() <= platz) {
+        aufgaben.resize(platz + 1);
+    }
+    return aufgaben[platz];
 }
 
 bool CSchnelleUmverteilung::erneuereAufgabe(Aufgabe& aufgabe, int nummer) {
@@ -1058,7 +1066,12 @@ int CSchnelleUmverteilung::verteileKollegiat(CPLN_O_Kollegiat& kollegiat) {
     }
     Gedaechtnis& gemerkt = gedaechtnis(kollegiat);
     m_gemerkt = &gemerkt;
-    // The student's entries are its own from one visit to the next: worked on in place.
+    // From its second visit on, the student's entries are its own: worked on in place.
+    if (!gemerkt.besucht) {
+        const int ergebnis = verteile(kollegiat, gemerkt);
+        gemerkt.besucht = true;
+        return ergebnis;
+    }
     struct Leihe {
         std::vector<Eintrag>& hier;
         std::vector<Eintrag>& dort;

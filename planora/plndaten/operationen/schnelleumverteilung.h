@@ -186,6 +186,8 @@ private:
     // Gives the kept problem (of the branch on candidate `nummer`) the present amounts and
     // courses; false when its rows are not the student's choosing entries.
     bool erneuereAufgabe(Aufgabe& aufgabe, int nummer);
+    // The student's problem at `platz` (0: without a branch, 1 + n: the branch on candidate n).
+    Aufgabe& aufgabeFuer(size_t platz);
     // Whether the flags of the student's subjects and the rails of its candidates and kept
     // courses are those of `stand`.
     bool gleicherAufbauSeit(long long stand) const;
@@ -199,7 +201,8 @@ private:
         int vorlagenAnfang = 0;
         int vorlagenAnzahl = 0;
         int epoche = -1;  // m_faecherEpoche when they were found
-        std::vector<Aufgabe> aufgaben;  // without a branch, then per branch
+        std::vector<Aufgabe> aufgaben;  // without a branch, then per branch, from its second visit
+        bool besucht = false;
         // Its entries, kept while the plan is not read anew (m_leseNummer when they were made).
         std::vector<Eintrag> eintraege;
         int eintraegeGelesen = -1;
@@ -250,6 +253,8 @@ private:
     std::vector<int> m_gesehenUm;      // per course: the student for whom it was last a candidate without rails
     std::vector<int> m_besitzer;       // per course: the row it was that for
     Gedaechtnis* m_gemerkt = nullptr;  // the student in hand's
+    CWahlBestaetigung::Arbeitsraum m_arbeitsraum;  // shared by all kept problems
+    std::vector<Aufgabe> m_einmalig;  // the problems of a student's first visit, not kept
     int m_lesung = 0;                  // counts the times more than rails and subjects' flags changed
     int m_leseNummer = 0;              // counts the times the plan was read
     bool m_strukturGeaendert = false;  // while the plan is read: more than that changed

@@ -119,12 +119,12 @@ bool CWahlBestaetigung::bereiteVor(int spalten) {
     // Rows whose present course is missing or taken start on a stand-in column after the
     // others.
     m_spalten = spalten;
-    m_zeileAn.assign(static_cast<size_t>(spalten), -1);
+    m_raum->zeileAn.assign(static_cast<size_t>(spalten), -1);
     const int kandidaten = m_anzahl;
     for (size_t zeile = 0; zeile < m_zeilen.size(); ++zeile) {
         Zeile& z = m_zeilen[zeile];
         if (z.gewaehlt >= 0) {
-            int& an = m_zeileAn[static_cast<size_t>(m_kandidaten[static_cast<size_t>(z.gewaehlt)].spalte)];
+            int& an = m_raum->zeileAn[static_cast<size_t>(m_kandidaten[static_cast<size_t>(z.gewaehlt)].spalte)];
             if (an < 0) {
                 an = static_cast<int>(zeile);
                 continue;
@@ -135,15 +135,15 @@ bool CWahlBestaetigung::bereiteVor(int spalten) {
         }
         z.gewaehlt = m_anzahl++;
         m_kandidaten[static_cast<size_t>(z.gewaehlt)] = Kandidat{m_spalten++, 0, 0, static_cast<int>(zeile), 1, 0, 0};
-        m_zeileAn.push_back(static_cast<int>(zeile));
+        m_raum->zeileAn.push_back(static_cast<int>(zeile));
     }
     if (!setzeSchluessel(kandidaten)) {
         return false;
     }
-    m_abstand.resize(static_cast<size_t>(m_spalten));
-    m_ueber.resize(static_cast<size_t>(m_spalten));
-    m_kanten.resize(static_cast<size_t>(m_spalten));
-    m_wartet.resize(m_zeilen.size());
+    m_raum->abstand.resize(static_cast<size_t>(m_spalten));
+    m_raum->ueber.resize(static_cast<size_t>(m_spalten));
+    m_raum->kanten.resize(static_cast<size_t>(m_spalten));
+    m_raum->wartet.resize(m_zeilen.size());
     return true;
 }
 
@@ -196,20 +196,20 @@ void CWahlBestaetigung::merkeFolge() {
     // The rows by the length of the shortest path to their column, shortest first: taken in
     // that order the next time, the paths settle with few repeated visits.
     const size_t zeilen = m_zeilen.size();
-    m_folgeZaehler.assign(zeilen + 2, 0);
+    m_raum->folgeZaehler.assign(zeilen + 2, 0);
     auto tiefe = [&](size_t zeile) {
         const auto spalte = static_cast<size_t>(m_kandidaten[static_cast<size_t>(m_zeilen[zeile].gewaehlt)].spalte);
-        return std::min(static_cast<size_t>(m_kanten[spalte]), zeilen);
+        return std::min(static_cast<size_t>(m_raum->kanten[spalte]), zeilen);
     };
     for (size_t zeile = 0; zeile < zeilen; ++zeile) {
-        ++m_folgeZaehler[tiefe(zeile) + 1];
+        ++m_raum->folgeZaehler[tiefe(zeile) + 1];
     }
-    for (size_t i = 1; i < m_folgeZaehler.size(); ++i) {
-        m_folgeZaehler[i] += m_folgeZaehler[i - 1];
+    for (size_t i = 1; i < m_raum->folgeZaehler.size(); ++i) {
+        m_raum->folgeZaehler[i] += m_raum->folgeZaehler[i - 1];
     }
     m_folge.resize(zeilen);
     for (size_t zeile = 0; zeile < zeilen; ++zeile) {
-        m_folge[static_cast<size_t>(m_folgeZaehler[tiefe(zeile)]++)] = static_cast<int>(zeile);
+        m_folge[static_cast<size_t>(m_raum->folgeZaehler[tiefe(zeile)]++)] = static_cast<int>(zeile);
     }
 }
 
@@ -221,9 +221,9 @@ bool CWahlBestaetigung::ohneErsatz() const {
 
 int CWahlBestaetigung::kuerzesteWege() {
     // Every column starts at zero: a path may begin anywhere, by a row leaving its column.
-    std::fill(m_abstand.begin(), m_abstand.end(), 0);
-    std::fill(m_ueber.begin(), m_ueber.end(), -1);
-    std::fill(m_kanten.begin(), m_kanten.end(), 0);
+    std::fill(m_raum->abstand.begin(), m_raum->abstand.end(), 0);
+    std::fill(m_raum->ueber.begin(), m_raum->ueber.end(), -1);
+    std::fill(m_raum->kanten.begin(), m_raum->kanten.end(), 0);
     // Rows wait on a stack: the row of a column just shortened goes on at once, which settles
     // a path before the rows beside it (measured about a tenth faster than a queue). All rows
     // start on it, also those on their own best candidate (which shorten nothing from a column
@@ -231,9 +231,9 @@ int CWahlBestaetigung::kuerzesteWege() {
     // A row waits at most once, so the stack never holds more than the rows. The arrays are
     // read through plain pointers: the compiler cannot tell the vectors' own fields apart from
     // the numbers written, and would load them anew at every edge.
-    m_warteschlange.resize(m_zeilen.size());
-    int* stapel = m_warteschlange.data();
-    char* wartet = m_wartet.data();
+    m_raum->stapel.resize(m_zeilen.size());
+    int* stapel = m_raum->stapel.data();
+    char* wartet = m_raum->wartet.data();
     size_t oben = 0;
     const bool mitFolge = m_folge.size() == m_zeilen.size();
     for (size_t platz = m_zeilen.size(); platz-- > 0;) {
@@ -243,10 +243,10 @@ int CWahlBestaetigung::kuerzesteWege() {
     }
     const Zeile* zeilen = m_zeilen.data();
     const Kandidat* kandidaten = m_kandidaten.data();
-    const int* zeileAn = m_zeileAn.data();
-    Abstand* abstand = m_abstand.data();
-    int* ueber = m_ueber.data();
-    int* kantenJeSpalte = m_kanten.data();
+    const int* zeileAn = m_raum->zeileAn.data();
+    Abstand* abstand = m_raum->abstand.data();
+    int* ueber = m_raum->ueber.data();
+    int* kantenJeSpalte = m_raum->kanten.data();
     const int spalten = m_spalten;
     while (oben > 0) {
         const auto zeile = static_cast<size_t>(stapel[--oben]);
@@ -286,7 +286,7 @@ int CWahlBestaetigung::besteFreieSpalte() const {
     int beste = -1;
     for (int spalte = 0; spalte < m_spalten; ++spalte) {
         const auto s = static_cast<size_t>(spalte);
-        if (m_zeileAn[s] < 0 && m_abstand[s] < (beste < 0 ? 0 : m_abstand[static_cast<size_t>(beste)])) {
+        if (m_raum->zeileAn[s] < 0 && m_raum->abstand[s] < (beste < 0 ? 0 : m_raum->abstand[static_cast<size_t>(beste)])) {
             beste = spalte;
         }
     }
@@ -296,38 +296,39 @@ int CWahlBestaetigung::besteFreieSpalte() const {
 void CWahlBestaetigung::fuehreAus(int spalte, int bis) {
     // Collected backwards first, then carried out together: each row leaves its column for
     // the next one on the path.
-    m_schritte.clear();
-    for (int s = spalte; m_ueber[static_cast<size_t>(s)] >= 0 && static_cast<int>(m_schritte.size()) < m_spalten;) {
-        const int k = m_ueber[static_cast<size_t>(s)];
-        m_schritte.push_back(k);
+    m_raum->schritte.clear();
+    for (int s = spalte; m_raum->ueber[static_cast<size_t>(s)] >= 0 && static_cast<int>(m_raum->schritte.size()) < m_spalten;) {
+        const int k = m_raum->ueber[static_cast<size_t>(s)];
+        m_raum->schritte.push_back(k);
         s = spalteVon(k);
         if (s == bis) {
             break;
         }
     }
-    for (const int k : m_schritte) {
-        m_zeileAn[static_cast<size_t>(spalteVon(k))] = -1;
+    for (const int k : m_raum->schritte) {
+        m_raum->zeileAn[static_cast<size_t>(spalteVon(k))] = -1;
     }
-    for (const int k : m_schritte) {
+    for (const int k : m_raum->schritte) {
         const Kandidat& kandidat = m_kandidaten[static_cast<size_t>(k)];
         m_zeilen[static_cast<size_t>(kandidat.zeile)].gewaehlt = k;
-        m_zeileAn[static_cast<size_t>(kandidat.spalte)] = kandidat.zeile;
+        m_raum->zeileAn[static_cast<size_t>(kandidat.spalte)] = kandidat.zeile;
     }
 }
 
 int CWahlBestaetigung::spalteAufKreis(int spalte) {
-    ++m_gang;
-    m_gesehen.resize(static_cast<size_t>(m_spalten), 0);
-    for (int s = spalte; m_ueber[static_cast<size_t>(s)] >= 0; s = spalteVon(m_ueber[static_cast<size_t>(s)])) {
-        if (m_gesehen[static_cast<size_t>(s)] == m_gang) {
+    ++m_raum->gang;
+    m_raum->gesehen.resize(static_cast<size_t>(m_spalten), 0);
+    for (int s = spalte; m_raum->ueber[static_cast<size_t>(s)] >= 0; s = spalteVon(m_raum->ueber[static_cast<size_t>(s)])) {
+        if (m_raum->gesehen[static_cast<size_t>(s)] == m_raum->gang) {
             return s;
         }
-        m_gesehen[static_cast<size_t>(s)] = m_gang;
+        m_raum->gesehen[static_cast<size_t>(s)] = m_raum->gang;
     }
     return -1;
 }
 
 CWahlBestaetigung::Ergebnis CWahlBestaetigung::verbessere(int spalten, int schritte) {
+    m_raum = m_geteilterRaum != nullptr ? m_geteilterRaum : &m_eigenerRaum;
     if (!bereiteVor(spalten)) {
         return Ergebnis::Aufgegeben;
     }

@@ -75,6 +75,22 @@ public:
         return {z.anfang, z.ende};
     }
     void setzeSpalte(int kandidat, int spalte) { m_kandidaten[static_cast<std::size_t>(kandidat)].spalte = spalte; }
+    // What the exchanges work in and need not keep between problems. Many kept problems may
+    // share one (not at the same time): it is made once instead of once per problem.
+    struct Arbeitsraum {
+        std::vector<int> zeileAn;    // per column: the row on it, -1 free
+        std::vector<long long> abstand;
+        std::vector<int> ueber;      // per column: the candidate of the last shortening, -1 none
+        std::vector<int> kanten;     // per column: edges on its path
+        std::vector<int> stapel;     // rows to go on
+        std::vector<char> wartet;    // per row
+        std::vector<int> folgeZaehler;
+        std::vector<int> schritte;   // the moves of one exchange
+        std::vector<int> gesehen;    // per column: the walk that saw it last
+        int gang = 0;
+    };
+    // Works in `raum` from now on (null: its own).
+    void teileArbeitsraum(Arbeitsraum* raum) { m_geteilterRaum = raum; }
     // Exchanges (at most `schritte`) until the choice is the answer.
     Ergebnis verbessere(int spalten, int schritte);
     // After verbessere(): the row's chosen candidate, counted over all rows' candidates in the
@@ -144,17 +160,10 @@ private:
     std::vector<Kandidat> m_kandidaten;
     int m_anzahl = 0;
     std::vector<Zeile> m_zeilen;
-    std::vector<int> m_zeileAn;    // per column: the row on it, -1 free
-    std::vector<Abstand> m_abstand;
-    std::vector<int> m_ueber;      // per column: the candidate of the last shortening, -1 none
-    std::vector<int> m_kanten;     // per column: edges on its path
-    std::vector<int> m_warteschlange;  // rows to go on, as a stack
-    std::vector<char> m_wartet;    // per row
     std::vector<int> m_folge;      // the rows in the order the path search starts with them
-    std::vector<int> m_folgeZaehler;
-    std::vector<int> m_schritte;   // the moves of one exchange
-    std::vector<int> m_gesehen;    // per column: the walk that saw it last
-    int m_gang = 0;
+    Arbeitsraum m_eigenerRaum;     // empty unless used
+    Arbeitsraum* m_geteilterRaum = nullptr;
+    Arbeitsraum* m_raum = nullptr;  // the one in use while verbessere() runs
 };
 
 template <class Kosten>
