@@ -5,6 +5,13 @@
 
 namespace {
 
+template <class T>
+void wachse(std::vector<T>& feld, std::size_t groesse) {
+    if (feld.size() < groesse) {
+        feld.resize(groesse);
+    }
+}
+
 // Row weights up to this bound leave room for the sums of a path search (a path has fewer
 // edges than there are columns, and a cycle is caught at that length) in a 64-bit integer.
 constexpr long long kGroessteGewichtung = 1LL << 40;
@@ -119,7 +126,9 @@ bool CWahlBestaetigung::bereiteVor(int spalten) {
     // Rows whose present course is missing or taken start on a stand-in column after the
     // others.
     m_spalten = spalten;
-    m_raum->zeileAn.assign(static_cast<size_t>(spalten), -1);
+    // The working arrays only grow: problems of many sizes take turns in them.
+    wachse(m_raum->zeileAn, static_cast<size_t>(spalten) + m_zeilen.size());
+    std::fill_n(m_raum->zeileAn.begin(), spalten, -1);
     const int kandidaten = m_anzahl;
     for (size_t zeile = 0; zeile < m_zeilen.size(); ++zeile) {
         Zeile& z = m_zeilen[zeile];
@@ -134,16 +143,18 @@ bool CWahlBestaetigung::bereiteVor(int spalten) {
             m_kandidaten.resize(m_kandidaten.size() * 2 + 8);
         }
         z.gewaehlt = m_anzahl++;
+        m_raum->zeileAn[static_cast<size_t>(m_spalten)] = static_cast<int>(zeile);
         m_kandidaten[static_cast<size_t>(z.gewaehlt)] = Kandidat{m_spalten++, 0, 0, static_cast<int>(zeile), 1, 0, 0};
-        m_raum->zeileAn.push_back(static_cast<int>(zeile));
     }
     if (!setzeSchluessel(kandidaten)) {
         return false;
     }
-    m_raum->abstand.resize(static_cast<size_t>(m_spalten));
-    m_raum->ueber.resize(static_cast<size_t>(m_spalten));
-    m_raum->kanten.resize(static_cast<size_t>(m_spalten));
-    m_raum->wartet.resize(m_zeilen.size());
+    wachse(m_raum->abstand, static_cast<size_t>(m_spalten));
+    wachse(m_raum->ueber, static_cast<size_t>(m_spalten));
+    wachse(m_raum->kanten, static_cast<size_t>(m_spalten));
+    wachse(m_raum->gesehen, static_cast<size_t>(m_spalten));
+    wachse(m_raum->wartet, m_zeilen.size());
+    wachse(m_raum->stapel, m_zeilen.size());
     return true;
 }
 
@@ -221,9 +232,10 @@ bool CWahlBestaetigung::ohneErsatz() const {
 
 int CWahlBestaetigung::kuerzesteWege() {
     // Every column starts at zero: a path may begin anywhere, by a row leaving its column.
-    std::fill(m_raum->abstand.begin(), m_raum->abstand.end(), 0);
-    std::fill(m_raum->ueber.begin(), m_raum->ueber.end(), -1);
-    std::fill(m_raum->kanten.begin(), m_raum->kanten.end(), 0);
+    const auto belegt = static_cast<std::ptrdiff_t>(m_spalten);
+    std::fill_n(m_raum->abstand.begin(), belegt, 0);
+    std::fill_n(m_raum->ueber.begin(), belegt, -1);
+    std::fill_n(m_raum->kanten.begin(), belegt, 0);
     // Rows wait on a stack: the row of a column just shortened goes on at once, which settles
     // a path before the rows beside it (measured about a tenth faster than a queue). All rows
     // start on it, also those on their own best candidate (which shorten nothing from a column
@@ -231,7 +243,6 @@ int CWahlBestaetigung::kuerzesteWege() {
     // A row waits at most once, so the stack never holds more than the rows. The arrays are
     // read through plain pointers: the compiler cannot tell the vectors' own fields apart from
     // the numbers written, and would load them anew at every edge.
-    m_raum->stapel.resize(m_zeilen.size());
     int* stapel = m_raum->stapel.data();
     char* wartet = m_raum->wartet.data();
     size_t oben = 0;
@@ -317,7 +328,6 @@ void CWahlBestaetigung::fuehreAus(int spalte, int bis) {
 
 int CWahlBestaetigung::spalteAufKreis(int spalte) {
     ++m_raum->gang;
-    m_raum->gesehen.resize(static_cast<size_t>(m_spalten), 0);
     for (int s = spalte; m_raum->ueber[static_cast<size_t>(s)] >= 0; s = spalteVon(m_raum->ueber[static_cast<size_t>(s)])) {
         if (m_raum->gesehen[static_cast<size_t>(s)] == m_raum->gang) {
             return s;
