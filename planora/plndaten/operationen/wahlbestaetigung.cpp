@@ -91,9 +91,7 @@ void CWahlBestaetigung::schliesseZeile(int gegeben, int gewaehlt) {
     for (int k = zeile.anfang; k < zeile.anfang + gegeben; ++k) {
         Kandidat& kandidat = kandidaten[k];
         kandidat.zeile = nummer;
-        kandidat.ersatz = 0;
-        kandidat.rang = kandidat.nummer * zeile.gewicht;
-        kandidat.schluessel = schluesselFuer(kandidat);
+        kandidat.schluessel = schluesselFuer(kandidat, zeile.gewicht);
         const bool besser = kandidat.kosten <= besteKosten;
         beste = besser ? k : beste;
         besteKosten = besser ? kandidat.kosten : besteKosten;
@@ -114,7 +112,7 @@ std::pair<long long, long long> CWahlBestaetigung::summe() const {
     for (const Zeile& zeile : m_zeilen) {
         const Kandidat& kandidat = m_kandidaten[static_cast<size_t>(zeile.gewaehlt)];
         summe.first += kandidat.kosten;
-        summe.second += kandidat.rang;
+        summe.second += kandidat.nummer * zeile.gewicht;
     }
     return summe;
 }
@@ -144,7 +142,10 @@ bool CWahlBestaetigung::bereiteVor(int spalten) {
         }
         z.gewaehlt = m_anzahl++;
         m_raum->zeileAn[static_cast<size_t>(m_spalten)] = static_cast<int>(zeile);
-        m_kandidaten[static_cast<size_t>(z.gewaehlt)] = Kandidat{m_spalten++, 0, 0, static_cast<int>(zeile), 1, 0, 0};
+        Kandidat& ersatz = m_kandidaten[static_cast<size_t>(z.gewaehlt)];
+        ersatz = Kandidat{};
+        ersatz.spalte = m_spalten++;
+        ersatz.zeile = static_cast<int>(zeile);
     }
     if (!setzeSchluessel(kandidaten)) {
         return false;
@@ -192,13 +193,14 @@ bool CWahlBestaetigung::setzeSchluessel(int kandidaten) {
         }
         m_skala = skala;
         for (int k = 0; k < kandidaten; ++k) {
-            m_kandidaten[static_cast<size_t>(k)].schluessel = schluesselFuer(m_kandidaten[static_cast<size_t>(k)]);
+            Kandidat& kandidat = m_kandidaten[static_cast<size_t>(k)];
+            kandidat.schluessel = schluesselFuer(kandidat, m_zeilen[static_cast<size_t>(kandidat.zeile)].gewicht);
         }
     }
     for (int k = kandidaten; k < m_anzahl; ++k) {
         Kandidat& kandidat = m_kandidaten[static_cast<size_t>(k)];
         kandidat.kosten = ersatz;
-        kandidat.schluessel = schluesselFuer(kandidat);
+        kandidat.schluessel = schluesselFuer(kandidat, 0);
     }
     return true;
 }
@@ -226,7 +228,7 @@ void CWahlBestaetigung::merkeFolge() {
 
 bool CWahlBestaetigung::ohneErsatz() const {
     return std::none_of(m_zeilen.begin(), m_zeilen.end(), [&](const Zeile& zeile) {
-        return m_kandidaten[static_cast<size_t>(zeile.gewaehlt)].ersatz != 0;
+        return zeile.gewaehlt >= m_gegeben;
     });
 }
 
@@ -338,7 +340,10 @@ int CWahlBestaetigung::spalteAufKreis(int spalte) {
 }
 
 CWahlBestaetigung::Ergebnis CWahlBestaetigung::verbessere(int spalten, int schritte) {
-    m_raum = m_geteilterRaum != nullptr ? m_geteilterRaum : &m_eigenerRaum;
+    if (m_geteilterRaum == nullptr && m_eigenerRaum == nullptr) {
+        m_eigenerRaum = std::make_unique<Arbeitsraum>();
+    }
+    m_raum = m_geteilterRaum != nullptr ? m_geteilterRaum : m_eigenerRaum.get();
     if (!bereiteVor(spalten)) {
         return Ergebnis::Aufgegeben;
     }

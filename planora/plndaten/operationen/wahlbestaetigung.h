@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <limits>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -44,14 +45,13 @@ public:
     void leere(int zeilen, int laengste, int kandidaten);
     // A candidate as the caller gives it: its column (0, 1, ...), its place (0 .. laenge - 1)
     // in its row's order of trials, its amount. The rest is filled in when the row is closed.
+    // Its rank is its number times its row's weight; stand-ins come after the candidates given.
     struct Kandidat {
+        long long kosten = 0;
+        long long schluessel = 0;  // kosten times the scale, less the rank: the path search's amount
         int spalte = 0;
         int nummer = 0;
-        long long kosten = 0;
         int zeile = 0;
-        int ersatz = 0;      // 1 for a row's stand-in
-        long long rang = 0;  // its number times the row's weight
-        long long schluessel = 0;  // kosten times the scale, less rang: the path search's amount
     };
     // A new row of `laenge` candidates in the order of trials, not all of which need be given:
     // room for them, to be filled in that order (spalte, nummer, kosten) ...
@@ -124,10 +124,10 @@ private:
     bool setzeSchluessel(int kandidaten);
     // Wraps where the amount is too large for the scale: such a problem is given up before
     // its keys are used.
-    long long schluesselFuer(const Kandidat& kandidat) const {
+    long long schluesselFuer(const Kandidat& kandidat, long long gewicht) const {
         return static_cast<long long>(static_cast<unsigned long long>(kandidat.kosten) *
                                           static_cast<unsigned long long>(m_skala) -
-                                      static_cast<unsigned long long>(kandidat.rang));
+                                      static_cast<unsigned long long>(kandidat.nummer * gewicht));
     }
     // Shortest paths from every column at zero; answers a column on a negative cycle, or -1.
     int kuerzesteWege();
@@ -161,7 +161,7 @@ private:
     int m_anzahl = 0;
     std::vector<Zeile> m_zeilen;
     std::vector<int> m_folge;      // the rows in the order the path search starts with them
-    Arbeitsraum m_eigenerRaum;     // empty unless used
+    std::unique_ptr<Arbeitsraum> m_eigenerRaum;  // made when used
     Arbeitsraum* m_geteilterRaum = nullptr;
     Arbeitsraum* m_raum = nullptr;  // the one in use while verbessere() runs
 };
@@ -181,7 +181,7 @@ void CWahlBestaetigung::erneuere(Kosten&& kosten) {
             Kandidat& kandidat = kandidaten[k];
             const Neu neu = kosten(static_cast<int>(nummer), k);
             kandidat.kosten = neu.kosten;
-            kandidat.schluessel = schluesselFuer(kandidat);
+            kandidat.schluessel = schluesselFuer(kandidat, zeile.gewicht);
             gewaehlt = neu.gewaehlt ? k : gewaehlt;
             const bool besser = kandidat.kosten <= besteKosten;
             beste = besser ? k : beste;
