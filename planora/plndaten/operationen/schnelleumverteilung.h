@@ -29,7 +29,11 @@ class CPLN_O_Schiene;
 // - the course-size value as a running sum that changes only for the courses a student
 //   moves between, instead of a sum over all courses at every complete choice;
 // - courses and enrolments as index arrays built when the engine is made, read anew (and
-//   kept where they stay) when one engine serves a series of evaluations.
+//   kept where they stay) when one engine serves a series of evaluations;
+// - from a student's second visit on, its exchanges' problems and its entries: stamps on the
+//   courses' rails and the subjects' flags tell when they must be built anew (a candidate
+//   moved to a rail the problem has a column for is only moved), so a visit mostly gives new
+//   amounts and present courses to a problem it has.
 // Students with an enrolment without a subject (each visit of it is reported), with a course
 // without rails that two of their enrolments could both take (the value then does not add up
 // per enrolment), or with too many courses of several rails are searched in full, in the
@@ -95,8 +99,8 @@ private:
         int ersterKandidat = 0;   // range in m_fachKandidaten
         int kandidatEnde = 0;
         bool mehrereSchienen = false;  // a candidate lies in several rails
-        long long aufbauUm = 0;        // its subject's, 0 without one
-        long long flaggenUm = 0;       // the same
+        long long aufbauUm = 0;        // its subject's stamps, 0 without one
+        long long flaggenUm = 0;
         int bester = -1;
         long long gesetztUm = 0;  // clock of the last trial assignment, 0 for none
         int zeile = -1;           // its row in the exact search, when it chooses

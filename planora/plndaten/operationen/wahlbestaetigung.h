@@ -110,8 +110,8 @@ private:
         int gewaehlt = -1;      // index in m_kandidaten
         int beste = -1;         // its cheapest candidate (the last of equals): from it no edge is negative
     };
-    // A path's sum: its cost (a stand-in counting as m_ersatzKosten) times m_skala, plus its
-    // rank.
+    // A path's sum: its cost (a stand-in counting as setzeSchluessel() prices it) times m_skala,
+    // plus its rank.
     using Abstand = long long;
 
     void setzeGewichte(int zeilen, int laengste);
