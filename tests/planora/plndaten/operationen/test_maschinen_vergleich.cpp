@@ -306,9 +306,6 @@ std::vector<std::string> automatikLauf(Seite& seite, bool kollisionenErlaubt) {
     return automatikLauf(daten, kollisionenErlaubt);
 }
 
-// One engine for a series of redistributions, the plan changed between them as an automatic run
-// or the planner changes it (tentative and vacated rails, the course under test, limits, a
-// course fixed): read anew, it answers as the reference does.
 // Placed courses, first those with parallel ones, each of another subject: their students have
 // a choice, also when the swap mode frees only the subject under test.
 std::vector<CPLN_O_Kurs*> kurseMitWahl(CPLN_Daten& daten) {
@@ -345,6 +342,9 @@ struct Durchgaenge {
     }
 };
 
+// One engine for a series of redistributions, the plan changed between them as an automatic run
+// or the planner changes it (tentative and vacated rails, the course under test, limits, a
+// course fixed): read anew, it answers as the reference does.
 TEST_P(Maschinenvergleich, MaschineLiestDenPlanNeu) {
     vergleiche([](Seite& seite, std::vector<std::string>& antworten) {
         CPLN_Daten& daten = seite.plan.daten;
