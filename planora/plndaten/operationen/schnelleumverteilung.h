@@ -250,7 +250,6 @@ private:
     std::vector<int> m_eigeneKurse;
     std::vector<int> m_vermutung;
     std::array<long long, 64> m_potentialSchiene{};
-    std::vector<long long> m_potentialOhneSchiene;
     long long m_basis = 0;             // the value with the choosing entries out of their courses
     std::vector<int> m_zeilenEintrag;  // per row: its entry
     int m_kollegiatNummer = 0;
