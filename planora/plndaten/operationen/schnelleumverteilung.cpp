@@ -646,7 +646,7 @@ CSchnelleUmverteilung::Ergebnis CSchnelleUmverteilung::pruefeZweig(int verzweigu
     Aufgabe& aufgabe = aufgabeFuer(static_cast<size_t>(verzweigung < 0 ? 0 : nummer + 1));
     aufgabe.pruefung.teileArbeitsraum(&m_arbeitsraum);
     const bool behalten = aufgabe.lesung == m_lesung && aufgabe.verzweigung == verzweigung &&
-                          (gleicherAufbauSeit(aufgabe.gebautUm) || passeSpaltenAn(aufgabe)) &&
+                          (gleicherAufbauSeit(aufgabe.gebautUm, true) || passeSpaltenAn(aufgabe)) &&
                           erneuereAufgabe(aufgabe, nummer);
     if (!behalten) {
         aufgabe.lesung = -1;
@@ -654,20 +654,24 @@ CSchnelleUmverteilung::Ergebnis CSchnelleUmverteilung::pruefeZweig(int verzweigu
         if (ergebnis != Ergebnis::Erreicht) {
             return ergebnis;
         }
-        if (!m_gemerkt->besucht) {
-            return aufgabe.pruefung.verbessere(aufgabe.spalten, kTauschSchritte);  // not kept
-        }
-        aufgabe.lesung = m_lesung;
-        aufgabe.verzweigung = verzweigung;
-        aufgabe.gebautUm = m_aufbauUhr;
-        aufgabe.spalteVon.assign(m_knotenUm.size(), -1);
-        for (size_t schluessel = 0; schluessel < m_knotenUm.size(); ++schluessel) {
-            if (m_knotenUm[schluessel] == m_zweigNummer) {
-                aufgabe.spalteVon[schluessel] = m_knotenDerSchiene[schluessel];
-            }
+        if (m_gemerkt->besucht) {
+            merkeAufbau(aufgabe, verzweigung);
         }
     }
     return aufgabe.pruefung.verbessere(aufgabe.spalten, kTauschSchritte);
+}
+
+void CSchnelleUmverteilung::merkeAufbau(Aufgabe& aufgabe, int verzweigung) {
+    aufgabe.lesung = m_lesung;
+    aufgabe.verzweigung = verzweigung;
+    aufgabe.gebautUm = m_aufbauUhr;
+    // The columns baueZweig() numbered, by rail (and by row's "no rail" place).
+    aufgabe.spalteVon.assign(m_knotenUm.size(), -1);
+    for (size_t schluessel = 0; schluessel < m_knotenUm.size(); ++schluessel) {
+        if (m_knotenUm[schluessel] == m_zweigNummer) {
+            aufgabe.spalteVon[schluessel] = m_knotenDerSchiene[schluessel];
+        }
+    }
 }
 
 bool CSchnelleUmverteilung::passeSpaltenAn(Aufgabe& aufgabe) {
@@ -676,15 +680,8 @@ bool CSchnelleUmverteilung::passeSpaltenAn(Aufgabe& aufgabe) {
     // column (every candidate there is left out), so a candidate moved onto one is not found
     // and the problem is built anew. A branch's course takes rails from the others: such a
     // problem is always built anew.
-    if (aufgabe.verzweigung >= 0) {
+    if (aufgabe.verzweigung >= 0 || !gleicherAufbauSeit(aufgabe.gebautUm, false)) {
         return false;
-    }
-    for (const Eintrag& eintrag : m_eintraege) {
-        const bool fest = eintrag.modus == Modus::Behalten && eintrag.aktuell >= 0;
-        if (eintrag.flaggenUm > aufgabe.gebautUm ||
-            (fest && m_kurz[static_cast<size_t>(eintrag.aktuell)].schienenUm > aufgabe.gebautUm)) {
-            return false;
-        }
     }
     // The rows of changed subjects: the same candidates left, in the same order. What was set
     // before a row fails does not matter: the problem is built anew then.
@@ -718,10 +715,11 @@ bool CSchnelleUmverteilung::passeSpaltenAn(Aufgabe& aufgabe) {
     return true;
 }
 
-bool CSchnelleUmverteilung::gleicherAufbauSeit(long long stand) const {
+bool CSchnelleUmverteilung::gleicherAufbauSeit(long long stand, bool mitKandidaten) const {
     for (const Eintrag& eintrag : m_eintraege) {
         const bool fest = eintrag.modus == Modus::Behalten && eintrag.aktuell >= 0;
-        if (eintrag.aufbauUm > stand || (fest && m_kurz[static_cast<size_t>(eintrag.aktuell)].schienenUm > stand)) {
+        const long long fachUm = mitKandidaten ? eintrag.aufbauUm : eintrag.flaggenUm;
+        if (fachUm > stand || (fest && m_kurz[static_cast<size_t>(eintrag.aktuell)].schienenUm > stand)) {
             return false;
         }
     }

@@ -192,9 +192,11 @@ private:
     bool erneuereAufgabe(Aufgabe& aufgabe, int nummer);
     // The student's problem at `platz` (0: without a branch, 1 + n: the branch on candidate n).
     Aufgabe& aufgabeFuer(size_t platz);
-    // Whether the flags of the student's subjects and the rails of its candidates and kept
-    // courses are those of `stand`.
-    bool gleicherAufbauSeit(long long stand) const;
+    // Whether the flags of the student's subjects, the rails of its kept courses and (with
+    // `mitKandidaten`) the rails of its candidates are those of `stand`.
+    bool gleicherAufbauSeit(long long stand, bool mitKandidaten) const;
+    // Notes a problem just built as kept: what it rests on, and its columns by rail.
+    void merkeAufbau(Aufgabe& aufgabe, int verzweigung);
     // What the engine keeps of a student from one visit to the next.
     struct Gedaechtnis {
         CPLN_O_Kollegiat* kollegiat = nullptr;
