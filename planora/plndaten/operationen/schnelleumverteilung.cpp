@@ -650,7 +650,7 @@ CSchnelleUmverteilung::Ergebnis CSchnelleUmverteilung::pruefeZweig(int verzweigu
                           erneuereAufgabe(aufgabe, nummer);
     if (!behalten) {
         aufgabe.lesung = -1;
-        const Ergebnis ergebnis = baueZweig(verzweigung, nummer, aufgabe.pruefung, aufgabe.kurse, aufgabe.spalten);
+        const Ergebnis ergebnis = baueZweig(verzweigung, nummer, aufgabe);
         if (ergebnis != Ergebnis::Erreicht) {
             return ergebnis;
         }
@@ -675,44 +675,86 @@ void CSchnelleUmverteilung::merkeAufbau(Aufgabe& aufgabe, int verzweigung) {
 }
 
 bool CSchnelleUmverteilung::passeSpaltenAn(Aufgabe& aufgabe) {
-    // Only candidates' rails may have changed, each to a rail the problem has a column for: the
-    // subjects' flags and the kept courses must be as they were. A kept course's rail has no
-    // column (every candidate there is left out), so a candidate moved onto one is not found
-    // and the problem is built anew. A branch's course takes rails from the others: such a
-    // problem is always built anew.
-    if (aufgabe.verzweigung >= 0 || !gleicherAufbauSeit(aufgabe.gebautUm, false)) {
+    // Only candidates' rails may have changed: the subjects' flags and the kept courses' rails
+    // must be as they were (their rails map to the blocked column), and so must a branch's
+    // course's, which takes its rails from the others.
+    if (!gleicherAufbauSeit(aufgabe.gebautUm, false)) {
         return false;
     }
-    // The rows of changed subjects: the same candidates left, in the same order. What was set
-    // before a row fails does not matter: the problem is built anew then.
+    const int ohneSchieneAb = static_cast<int>(m_schienen.size());
     int zeile = 0;
-    for (const Eintrag& eintrag : m_eintraege) {
+    for (size_t i = 0; i < m_eintraege.size(); ++i) {
+        const Eintrag& eintrag = m_eintraege[i];
         if (eintrag.modus != Modus::Waehlen) {
             continue;
         }
-        const auto [anfang, ende] = aufgabe.pruefung.zeilenBereich(zeile++);
+        const int nummer = zeile++;
+        const auto [anfang, ende] = aufgabe.pruefung.zeilenBereich(nummer);
+        if (static_cast<int>(i) == aufgabe.verzweigung) {
+            if (m_kurz[static_cast<size_t>(aufgabe.kurse[static_cast<size_t>(anfang)])].schienenUm > aufgabe.gebautUm) {
+                return false;
+            }
+            continue;
+        }
+        // The rows of changed subjects: the same candidates, in the same order. What was set
+        // before a row fails does not matter: the problem is built anew then.
         if (eintrag.aufbauUm <= aufgabe.gebautUm) {
             continue;
         }
-        int platz = anfang;
-        for (int k = eintrag.ersterKandidat; k < eintrag.kandidatEnde; ++k) {
-            const int index = m_fachKandidaten[static_cast<size_t>(k)];
-            const int schiene = m_kurz[static_cast<size_t>(index)].schiene;
-            if (schiene == kSelbstKollision) {
-                continue;
-            }
-            if (schiene < 0 || platz == ende || aufgabe.kurse[static_cast<size_t>(platz)] != index ||
-                aufgabe.spalteVon[static_cast<size_t>(schiene)] < 0) {
+        if (ende - anfang != eintrag.kandidatEnde - eintrag.ersterKandidat) {
+            return false;
+        }
+        for (int platz = anfang; platz < ende; ++platz) {
+            const int index = m_fachKandidaten[static_cast<size_t>(eintrag.ersterKandidat + platz - anfang)];
+            if (aufgabe.kurse[static_cast<size_t>(platz)] != index) {
                 return false;
             }
-            aufgabe.pruefung.setzeSpalte(platz++, aufgabe.spalteVon[static_cast<size_t>(schiene)]);
-        }
-        if (platz != ende) {
-            return false;
+            const int schiene = m_kurz[static_cast<size_t>(index)].schiene;
+            int spalte = -1;
+            if (schiene >= 0) {
+                spalte = spalteFuer(aufgabe, schiene);
+            } else if (schiene == kSelbstKollision) {
+                spalte = gesperrteSpalte(aufgabe);
+            } else if (schiene == kOhneSchiene && !inAndererZeile(aufgabe, index, anfang, ende)) {
+                spalte = spalteFuer(aufgabe, ohneSchieneAb + nummer);
+            }
+            if (spalte < 0) {
+                return false;  // several rails, or a railless course two rows may take
+            }
+            aufgabe.pruefung.setzeSpalte(platz, spalte);
         }
     }
     aufgabe.gebautUm = m_aufbauUhr;
     return true;
+}
+
+int CSchnelleUmverteilung::spalteFuer(Aufgabe& aufgabe, int schluessel) {
+    if (static_cast<size_t>(schluessel) >= aufgabe.spalteVon.size()) {
+        return -1;
+    }
+    int& spalte = aufgabe.spalteVon[static_cast<size_t>(schluessel)];
+    if (spalte < 0) {
+        spalte = aufgabe.spalten++;
+    }
+    return spalte;
+}
+
+int CSchnelleUmverteilung::gesperrteSpalte(Aufgabe& aufgabe) {
+    if (aufgabe.gesperrt < 0) {
+        aufgabe.gesperrt = aufgabe.spalten++;
+        aufgabe.pruefung.sperreSpalte(aufgabe.gesperrt);
+    }
+    return aufgabe.gesperrt;
+}
+
+bool CSchnelleUmverteilung::inAndererZeile(const Aufgabe& aufgabe, int kurs, int anfang, int ende) const {
+    const int gegeben = aufgabe.pruefung.zeilenBereich(aufgabe.pruefung.zeilen() - 1).second;
+    for (int platz = 0; platz < gegeben; ++platz) {
+        if ((platz < anfang || platz >= ende) && aufgabe.kurse[static_cast<size_t>(platz)] == kurs) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool CSchnelleUmverteilung::gleicherAufbauSeit(long long stand, bool mitKandidaten) const {
@@ -759,8 +801,9 @@ bool CSchnelleUmverteilung::erneuereAufgabe(Aufgabe& aufgabe, int nummer) {
     return true;
 }
 
-CSchnelleUmverteilung::Ergebnis CSchnelleUmverteilung::baueZweig(int verzweigung, int nummer, CWahlBestaetigung& pruefung,
-                                                             std::vector<int>& kurse, int& spalten) {
+CSchnelleUmverteilung::Ergebnis CSchnelleUmverteilung::baueZweig(int verzweigung, int nummer, Aufgabe& aufgabe) {
+    CWahlBestaetigung& pruefung = aufgabe.pruefung;
+    std::vector<int>& kurse = aufgabe.kurse;
     ++m_zweigNummer;
     m_festUm.resize(m_schienen.size(), 0);
     m_zweigGesehenUm.resize(m_kurse.size(), 0);
@@ -793,6 +836,7 @@ CSchnelleUmverteilung::Ergebnis CSchnelleUmverteilung::baueZweig(int verzweigung
     // Rails are columns numbered as they come; each row's "no rail" column follows them.
     const int ohneSchieneAb = static_cast<int>(m_schienen.size());
     pruefung.leere(zeilen, laengste, kandidaten);
+    aufgabe.gesperrt = -1;
     // The course of each candidate given, at its index (never more than the rows' candidates).
     if (kurse.size() < static_cast<size_t>(kandidaten)) {
         kurse.resize(static_cast<size_t>(kandidaten));
@@ -827,6 +871,21 @@ CSchnelleUmverteilung::Ergebnis CSchnelleUmverteilung::baueZweig(int verzweigung
         knotenAnzahl += neu ? 1 : 0;
         return knoten;
     };
+    auto gesperrt = [&] {
+        if (aufgabe.gesperrt < 0) {
+            aufgabe.gesperrt = knotenAnzahl++;
+            pruefung.sperreSpalte(aufgabe.gesperrt);
+        }
+        return aufgabe.gesperrt;
+    };
+    // Every rail the others take maps to the blocked column, also those no candidate is on yet:
+    // a candidate moving there later finds it blocked.
+    for (size_t schiene = 0; schiene < m_festUm.size(); ++schiene) {
+        if (festUm[schiene] == problem) {
+            knotenUm[schiene] = problem;
+            knotenDerSchiene[schiene] = gesperrt();
+        }
+    }
     int zeile = 0;
     for (size_t i = 0; i < m_eintraege.size(); ++i) {
         const Eintrag& eintrag = m_eintraege[i];
@@ -853,12 +912,9 @@ CSchnelleUmverteilung::Ergebnis CSchnelleUmverteilung::baueZweig(int verzweigung
             const int schiene = kurz[static_cast<size_t>(index)].schiene;
             int knoten = -1;
             if (schiene >= 0) {
-                if (festUm[schiene] == problem) {
-                    continue;
-                }
                 knoten = knotenVon(schiene);
             } else if (schiene == kSelbstKollision) {
-                continue;
+                knoten = gesperrt();
             } else if (schiene == kMehrereSchienen) {
                 return Ergebnis::Aufgegeben;  // only the branch's row has such courses
             } else {
@@ -877,7 +933,7 @@ CSchnelleUmverteilung::Ergebnis CSchnelleUmverteilung::baueZweig(int verzweigung
         pruefung.schliesseZeile(anzahl, gewaehlt);
         ++zeile;
     }
-    spalten = knotenAnzahl;
+    aufgabe.spalten = knotenAnzahl;
     return Ergebnis::Erreicht;
 }
 

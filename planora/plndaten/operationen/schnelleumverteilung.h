@@ -146,14 +146,13 @@ private:
     // The exchanges' problem from the present courses, with the row of entry `verzweigung`
     // (-1: none) alone on its candidate `nummer`; solved in the student's kept problem for it.
     Ergebnis pruefeZweig(int verzweigung, int nummer);
-    // Builds that problem into `pruefung`, the course of each candidate given into `kurse`, its
-    // number of columns into `spalten`; Erreicht when it is ready to be solved, else the
-    // answer it ends with (given up; no choice on the branch's course).
-    Ergebnis baueZweig(int verzweigung, int nummer, CWahlBestaetigung& pruefung, std::vector<int>& kurse,
-                       int& spalten);
+    // Builds that problem into the student's `aufgabe` (its solver, the course of each
+    // candidate, its columns); Erreicht when it is ready to be solved, else the answer it ends
+    // with (given up; no choice on the branch's course).
+    struct Aufgabe;
+    Ergebnis baueZweig(int verzweigung, int nummer, Aufgabe& aufgabe);
     // Takes the rails of a course kept or tried for the others; false when one is taken.
     bool belegeFest(const Kurs& kurs);
-    struct Aufgabe;
     // Sets every entry's `bester` course from the exchanges' answer.
     void uebernimmZweig(const Aufgabe& aufgabe);
     // The student's choice as an assignment problem; false when it needs the full search.
@@ -174,19 +173,27 @@ private:
     // A student's exchanges problem (without a branch, or one branch), kept from one visit to
     // the next: its rows, columns and candidates depend on the rails of its candidates and kept
     // courses, the flags and the plan's lists only, so a next visit gives only the amounts and
-    // the present courses anew.
+    // the present courses anew. Every candidate of a row is given, those that cannot be taken
+    // (on a kept course's rail, in a rail twice) on the one blocked column.
     struct Aufgabe {
         CWahlBestaetigung pruefung;
         std::vector<int> kurse;  // the course of each candidate given
         int spalten = 0;
+        int gesperrt = -1;       // the blocked column, -1: none yet
         int verzweigung = -1;    // the branch's entry, -1: none
         int lesung = -1;         // m_lesung when it was built, -1: none
         long long gebautUm = 0;  // m_aufbauUhr then
         std::vector<int> spalteVon;  // per rail (then per row's "no rail" place): its column, -1 none
     };
-    // Moves the candidates whose rails changed to their new rails' columns; false when more
-    // than that changed (it is built anew then).
+    // Moves the candidates whose rails changed to their new rails' columns (a rail or "no
+    // rail" place without one gets a new column); false when more than that changed (it is
+    // built anew then).
     bool passeSpaltenAn(Aufgabe& aufgabe);
+    // The kept problem's column for a rail or "no rail" place, made when it has none.
+    int spalteFuer(Aufgabe& aufgabe, int schluessel);
+    int gesperrteSpalte(Aufgabe& aufgabe);
+    // Whether a course is a candidate of the kept problem outside the row's range.
+    bool inAndererZeile(const Aufgabe& aufgabe, int kurs, int anfang, int ende) const;
     // Gives the kept problem (of the branch on candidate `nummer`) the present amounts and
     // courses; false when its rows are not the student's choosing entries.
     bool erneuereAufgabe(Aufgabe& aufgabe, int nummer);

@@ -34,6 +34,7 @@ void CWahlBestaetigung::leere(int zeilen, int laengste, int kandidaten) {
     m_gegeben = 0;
     m_folge.clear();
     m_zeilen.clear();
+    m_gesperrt.clear();
     m_kleinsteKosten = 0;
     m_groessteKosten = 0;
     setzeGewichte(zeilen, laengste);
@@ -126,13 +127,16 @@ bool CWahlBestaetigung::bereiteVor(int spalten) {
     m_spalten = spalten;
     // The working arrays only grow: problems of many sizes take turns in them.
     wachse(m_raum->zeileAn, static_cast<size_t>(spalten) + m_zeilen.size());
-    std::fill_n(m_raum->zeileAn.begin(), spalten, -1);
+    std::fill_n(m_raum->zeileAn.begin(), spalten, kFrei);
+    for (const int spalte : m_gesperrt) {
+        m_raum->zeileAn[static_cast<size_t>(spalte)] = kGesperrt;
+    }
     const int kandidaten = m_anzahl;
     for (size_t zeile = 0; zeile < m_zeilen.size(); ++zeile) {
         Zeile& z = m_zeilen[zeile];
         if (z.gewaehlt >= 0) {
             int& an = m_raum->zeileAn[static_cast<size_t>(m_kandidaten[static_cast<size_t>(z.gewaehlt)].spalte)];
-            if (an < 0) {
+            if (an == kFrei) {
                 an = static_cast<int>(zeile);
                 continue;
             }
@@ -238,6 +242,10 @@ int CWahlBestaetigung::kuerzesteWege() {
     std::fill_n(m_raum->abstand.begin(), belegt, 0);
     std::fill_n(m_raum->ueber.begin(), belegt, -1);
     std::fill_n(m_raum->kanten.begin(), belegt, 0);
+    // A blocked column starts below every path sum: no edge into it is ever shorter.
+    for (const int spalte : m_gesperrt) {
+        m_raum->abstand[static_cast<size_t>(spalte)] = std::numeric_limits<Abstand>::min();
+    }
     // Rows wait on a stack: the row of a column just shortened goes on at once, which settles
     // a path before the rows beside it (measured about a tenth faster than a queue). All rows
     // start on it, also those on their own best candidate (which shorten nothing from a column
@@ -299,7 +307,7 @@ int CWahlBestaetigung::besteFreieSpalte() const {
     int beste = -1;
     for (int spalte = 0; spalte < m_spalten; ++spalte) {
         const auto s = static_cast<size_t>(spalte);
-        if (m_raum->zeileAn[s] < 0 && m_raum->abstand[s] < (beste < 0 ? 0 : m_raum->abstand[static_cast<size_t>(beste)])) {
+        if (m_raum->zeileAn[s] == kFrei && m_raum->abstand[s] < (beste < 0 ? 0 : m_raum->abstand[static_cast<size_t>(beste)])) {
             beste = spalte;
         }
     }
@@ -319,7 +327,7 @@ void CWahlBestaetigung::fuehreAus(int spalte, int bis) {
         }
     }
     for (const int k : m_raum->schritte) {
-        m_raum->zeileAn[static_cast<size_t>(spalteVon(k))] = -1;
+        m_raum->zeileAn[static_cast<size_t>(spalteVon(k))] = kFrei;
     }
     for (const int k : m_raum->schritte) {
         const Kandidat& kandidat = m_kandidaten[static_cast<size_t>(k)];

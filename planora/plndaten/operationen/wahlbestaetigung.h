@@ -75,10 +75,14 @@ public:
         return {z.anfang, z.ende};
     }
     void setzeSpalte(int kandidat, int spalte) { m_kandidaten[static_cast<std::size_t>(kandidat)].spalte = spalte; }
+    // A column no row may take (a rail a kept course holds): its candidates stay in their rows,
+    // so that a course moving on or off it changes only its column, but are never chosen. A
+    // present candidate on it is treated as taken.
+    void sperreSpalte(int spalte) { m_gesperrt.push_back(spalte); }
     // What the exchanges work in and need not keep between problems. Many kept problems may
     // share one (not at the same time): it is made once instead of once per problem.
     struct Arbeitsraum {
-        std::vector<int> zeileAn;    // per column: the row on it, -1 free
+        std::vector<int> zeileAn;    // per column: the row on it, kFrei, kGesperrt
         std::vector<long long> abstand;
         std::vector<int> ueber;      // per column: the candidate of the last shortening, -1 none
         std::vector<int> kanten;     // per column: edges on its path
@@ -145,7 +149,11 @@ private:
     // After a proof: the order the path search takes the rows in next time.
     void merkeFolge();
 
+    static constexpr int kFrei = -1;
+    static constexpr int kGesperrt = -2;
+
     int m_spalten = 0;
+    std::vector<int> m_gesperrt;        // see sperreSpalte()
     std::vector<long long> m_gewichte;  // per row
     int m_laengste = 1;
     bool m_gewichteGueltig = true;
