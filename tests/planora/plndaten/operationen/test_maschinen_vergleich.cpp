@@ -393,6 +393,39 @@ TEST_P(Maschinenvergleich, KursWandertDurchAlleSchienen) {
     });
 }
 
+// A student enrolled twice in a subject with parallel courses, one of which then leaves its rail
+// between passes of one engine: a course without rails that two enrolments may both take is not
+// priced per enrolment, also not in a problem the engine kept from an earlier pass.
+TEST_P(Maschinenvergleich, KursOhneSchieneInZweiBelegungen) {
+    vergleiche([](Seite& seite, std::vector<std::string>& antworten) {
+        CPLN_Daten& daten = seite.plan.daten;
+        std::vector<CPLN_O_Kurs*> kurse = kurseMitWahl(daten);
+        ASSERT_FALSE(kurse.empty());
+        CPLN_O_Kurs& kurs = *kurse[0];
+        CPLN_O_Belegung* vorbild = nullptr;
+        for (CPLN_O_Belegung* belegung : kurs.teilnehmerListe().saetze<CPLN_O_Belegung>()) {
+            if (!belegung->istFixiert()) {
+                vorbild = belegung;
+                break;
+            }
+        }
+        ASSERT_NE(vorbild, nullptr);
+        CPLN_O_Belegung* zweite = daten.neueBelegung(*vorbild->kollegiat);
+        zweite->fach = vorbild->fach;
+        zweite->art = vorbild->art;
+        zweite->bgId = vorbild->bgId + "b";
+        zweite->aktiv = true;
+        Durchgaenge durchgaenge{daten, antworten, nullptr};
+        durchgaenge.verteileAlle(nullptr);
+        durchgaenge.verteileAlle(nullptr);
+        kurs.geraeumteSchiene = kurs.platzierungsSchiene(0);
+        durchgaenge.verteileAlle(&kurs);
+        durchgaenge.verteileAlle(&kurs);
+        kurs.geraeumteSchiene = nullptr;
+        durchgaenge.verteileAlle(&kurs);
+    });
+}
+
 TEST_P(Maschinenvergleich, AutomatikOhneKollisionen) {
     EXPECT_EQ(automatikLauf(referenz, false), automatikLauf(schnell, false));
     EXPECT_EQ(referenz.zustand(), schnell.zustand());
