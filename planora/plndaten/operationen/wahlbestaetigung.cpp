@@ -304,12 +304,16 @@ int CWahlBestaetigung::kuerzesteWege() {
 }
 
 int CWahlBestaetigung::besteFreieSpalte() const {
+    // Without branches: which columns are free and below the best so far is hard to guess.
     int beste = -1;
+    Abstand besterAbstand = 0;
+    const int* zeileAn = m_raum->zeileAn.data();
+    const Abstand* abstand = m_raum->abstand.data();
     for (int spalte = 0; spalte < m_spalten; ++spalte) {
-        const auto s = static_cast<size_t>(spalte);
-        if (m_raum->zeileAn[s] == kFrei && m_raum->abstand[s] < (beste < 0 ? 0 : m_raum->abstand[static_cast<size_t>(beste)])) {
-            beste = spalte;
-        }
+        const Abstand a = abstand[spalte];
+        const bool besser = (zeileAn[spalte] == kFrei) & (a < besterAbstand);
+        beste = besser ? spalte : beste;
+        besterAbstand = besser ? a : besterAbstand;
     }
     return beste;
 }
