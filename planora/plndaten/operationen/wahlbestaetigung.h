@@ -177,36 +177,26 @@ private:
 template <class Kosten>
 void CWahlBestaetigung::erneuere(Kosten&& kosten) {
     m_anzahl = m_gegeben;
-    for (Zeile& zeile : m_zeilen) {
-        zeile.beste = -1;
-        zeile.gewaehlt = -1;
-    }
-    // One pass over all rows' candidates, without a branch: rows are short (two or three
-    // candidates in many schools), and the end of each was mispredicted.
     long long kleinste = 0;
     long long groesste = 0;
-    int beste = -1;
-    int gewaehlt = -1;
-    long long besteKosten = std::numeric_limits<long long>::max();
     Kandidat* kandidaten = m_kandidaten.data();
-    Zeile* zeilen = m_zeilen.data();
-    for (int k = 0; k < m_gegeben; ++k) {
-        Kandidat& kandidat = kandidaten[k];
-        Zeile& zeile = zeilen[kandidat.zeile];
-        const bool erster = k == zeile.anfang;
-        beste = erster ? -1 : beste;
-        gewaehlt = erster ? -1 : gewaehlt;
-        besteKosten = erster ? std::numeric_limits<long long>::max() : besteKosten;
-        const Neu neu = kosten(kandidat.zeile, k);
-        kandidat.kosten = neu.kosten;
-        kandidat.schluessel = schluesselFuer(kandidat, zeile.gewicht);
-        gewaehlt = neu.gewaehlt ? k : gewaehlt;
-        const bool besser = kandidat.kosten <= besteKosten;
-        beste = besser ? k : beste;
-        besteKosten = besser ? kandidat.kosten : besteKosten;
-        kleinste = std::min(kleinste, kandidat.kosten);
-        groesste = std::max(groesste, kandidat.kosten);
-        // The row's last candidate writes last.
+    for (std::size_t nummer = 0; nummer < m_zeilen.size(); ++nummer) {
+        Zeile& zeile = m_zeilen[nummer];
+        int beste = -1;
+        int gewaehlt = -1;
+        long long besteKosten = std::numeric_limits<long long>::max();
+        for (int k = zeile.anfang; k < zeile.ende; ++k) {
+            Kandidat& kandidat = kandidaten[k];
+            const Neu neu = kosten(static_cast<int>(nummer), k);
+            kandidat.kosten = neu.kosten;
+            kandidat.schluessel = schluesselFuer(kandidat, zeile.gewicht);
+            gewaehlt = neu.gewaehlt ? k : gewaehlt;
+            const bool besser = kandidat.kosten <= besteKosten;
+            beste = besser ? k : beste;
+            besteKosten = besser ? kandidat.kosten : besteKosten;
+            kleinste = std::min(kleinste, kandidat.kosten);
+            groesste = std::max(groesste, kandidat.kosten);
+        }
         zeile.beste = beste;
         zeile.gewaehlt = gewaehlt;
     }
