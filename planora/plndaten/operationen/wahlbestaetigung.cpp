@@ -178,6 +178,17 @@ long long CWahlBestaetigung::skalaFuer(long long spalten) const {
     return skala;
 }
 
+long long CWahlBestaetigung::summenGrenze(long long skala, long long kanten) {
+    // Two divisions at every solve were a tenth of its preparation: a kept problem's scale and
+    // columns seldom change.
+    if (skala != m_grenzeSkala || kanten != m_grenzeKanten) {
+        m_grenzeSkala = skala;
+        m_grenzeKanten = kanten;
+        m_grenze = kGroessteSumme / skala / kanten;
+    }
+    return m_grenze;
+}
+
 bool CWahlBestaetigung::setzeSchluessel(int kandidaten) {
     const long long kanten = std::max(m_spalten, 1);
     if (kanten > kMeisteSpalten) {
@@ -189,7 +200,7 @@ bool CWahlBestaetigung::setzeSchluessel(int kandidaten) {
     const long long ersatz = 2 * kanten * groessteKosten + 1;
     // The largest cost of a walk, stand-ins included, times the scale must stay in range. The
     // scale set for the most columns the problem could have usually does; else the exact one.
-    auto passt = [&](long long skala) { return ersatz + groessteKosten < kGroessteSumme / skala / kanten; };
+    auto passt = [&](long long skala) { return ersatz + groessteKosten < summenGrenze(skala, kanten); };
     if (kanten > m_skalaSpalten || !passt(m_skala)) {
         const long long skala = skalaFuer(kanten);
         if (!passt(skala)) {
@@ -211,22 +222,27 @@ bool CWahlBestaetigung::setzeSchluessel(int kandidaten) {
 
 void CWahlBestaetigung::merkeFolge() {
     // The rows by the length of the shortest path to their column, shortest first: taken in
-    // that order the next time, the paths settle with few repeated visits.
+    // that order the next time, the paths settle with few repeated visits. A counting sort
+    // over plain arrays: it runs after every proof.
     const size_t zeilen = m_zeilen.size();
-    m_raum->folgeZaehler.assign(zeilen + 2, 0);
-    auto tiefe = [&](size_t zeile) {
-        const auto spalte = static_cast<size_t>(m_kandidaten[static_cast<size_t>(m_zeilen[zeile].gewaehlt)].spalte);
-        return std::min(static_cast<size_t>(m_raum->kanten[spalte]), zeilen);
-    };
+    wachse(m_raum->folgeZaehler, zeilen + 2);
+    wachse(m_raum->tiefe, zeilen);
+    int* zaehler = m_raum->folgeZaehler.data();
+    int* tiefe = m_raum->tiefe.data();
+    const int* kanten = m_raum->kanten.data();
+    std::fill_n(zaehler, zeilen + 2, 0);
     for (size_t zeile = 0; zeile < zeilen; ++zeile) {
-        ++m_raum->folgeZaehler[tiefe(zeile) + 1];
+        const auto spalte = static_cast<size_t>(m_kandidaten[static_cast<size_t>(m_zeilen[zeile].gewaehlt)].spalte);
+        const int t = std::min(kanten[spalte], static_cast<int>(zeilen));
+        tiefe[zeile] = t;
+        ++zaehler[t + 1];
     }
-    for (size_t i = 1; i < m_raum->folgeZaehler.size(); ++i) {
-        m_raum->folgeZaehler[i] += m_raum->folgeZaehler[i - 1];
+    for (size_t i = 1; i < zeilen + 2; ++i) {
+        zaehler[i] += zaehler[i - 1];
     }
     m_folge.resize(zeilen);
     for (size_t zeile = 0; zeile < zeilen; ++zeile) {
-        m_folge[static_cast<size_t>(m_raum->folgeZaehler[tiefe(zeile)]++)] = static_cast<int>(zeile);
+        m_folge[static_cast<size_t>(zaehler[tiefe[zeile]]++)] = static_cast<int>(zeile);
     }
 }
 

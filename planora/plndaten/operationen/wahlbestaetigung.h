@@ -89,6 +89,7 @@ public:
         std::vector<int> stapel;     // rows to go on
         std::vector<char> wartet;    // per row
         std::vector<int> folgeZaehler;
+        std::vector<int> tiefe;      // per row: its path length, for the order
         std::vector<int> schritte;   // the moves of one exchange
         std::vector<int> gesehen;    // per column: the walk that saw it last
         int gang = 0;
@@ -126,6 +127,8 @@ private:
     // thought), sets the stand-ins' cost and keys; false when the path sums would not fit. The
     // first `kandidaten` are given ones.
     bool setzeSchluessel(int kandidaten);
+    // The bound the largest cost of a walk must stay below at that scale and column count.
+    long long summenGrenze(long long skala, long long kanten);
     // Wraps where the amount is too large for the scale: such a problem is given up before
     // its keys are used.
     long long schluesselFuer(const Kandidat& kandidat, long long gewicht) const {
@@ -161,6 +164,9 @@ private:
     int m_gegeben = 0;  // candidates given, without the stand-ins
     long long m_skala = 1;  // of the path sums' costs, see setzeSchluessel()
     long long m_skalaSpalten = 0;  // the most columns it was made for
+    long long m_grenzeSkala = 0;   // summenGrenze() for these, kept
+    long long m_grenzeKanten = 0;
+    long long m_grenze = 0;
     long long m_kleinsteKosten = 0;  // of the amounts given
     long long m_groessteKosten = 0;
     // The first m_anzahl are the problem's; the vector only grows, so that adding a candidate
