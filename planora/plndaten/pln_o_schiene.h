@@ -31,6 +31,9 @@ public:
     bool k13Kurse = false;
     unsigned char benutzt = 0;     // holds a tentative placement in the current assignment
     unsigned char hatteKurse = 0;  // held courses when the automatic run started
+    // Scratch of the fast redistribution engine: the rail's place in its list while one is at
+    // work (checked against the list before use, so a stale value does no harm).
+    mutable int maschinenIndex = -1;
     int teilnehmerSumme = 0;
     std::array<int, kVorschlagSlots> teilnehmerJeVorschlag{};
 

@@ -90,14 +90,15 @@ bool CSchnelleUmverteilung::gleicheKursListe() const {
 
 void CSchnelleUmverteilung::liesPlanNeu() {
     ++m_leseNummer;
-    const std::vector<const CPLN_O_Schiene*> alteSchienen = std::move(m_schienen);
+    m_alteSchienen.swap(m_schienen);
     m_schienen.clear();
     for (CPLN_O_Schiene* schiene : m_daten.schienen().saetze<CPLN_O_Schiene>()) {
+        schiene->maschinenIndex = static_cast<int>(m_schienen.size());
         m_schienen.push_back(schiene);
     }
     // Rows and columns of the kept problems stay while only courses' rails changed (their
     // stamps tell whom that concerns); anything else makes them anew.
-    m_strukturGeaendert = m_schienen != alteSchienen;
+    m_strukturGeaendert = m_schienen != m_alteSchienen;
     m_belegt.assign(m_schienen.size() / 64 + 1, 0);
     m_einWort = true;
     // The courses of the plan keep their places (and their tables while their limits stay);
@@ -153,11 +154,13 @@ void CSchnelleUmverteilung::liesPlanNeu() {
 }
 
 int CSchnelleUmverteilung::schienenIndex(const CPLN_O_Schiene* schiene) {
-    const auto gefunden = std::find(m_schienen.begin(), m_schienen.end(), schiene);
-    if (gefunden != m_schienen.end()) {
-        return static_cast<int>(gefunden - m_schienen.begin());
+    const int gemerkt = schiene->maschinenIndex;
+    if (gemerkt >= 0 && static_cast<size_t>(gemerkt) < m_schienen.size() &&
+        m_schienen[static_cast<size_t>(gemerkt)] == schiene) {
+        return gemerkt;
     }
     // A rail outside the rail list gets an index of its own, as its own set member.
+    schiene->maschinenIndex = static_cast<int>(m_schienen.size());
     m_schienen.push_back(schiene);
     if (m_belegt.size() * 64 <= m_schienen.size()) {
         m_belegt.push_back(0);
@@ -482,7 +485,13 @@ void CSchnelleUmverteilung::bereiteKollegiatVor(Gedaechtnis& gedaechtnis) {
         }
         return;
     }
+    if (gedaechtnis.besucht && m_eintraege.size() == anzahl && frischeAuf(gedaechtnis)) {
+        gedaechtnis.eintraegeGelesen = m_leseNummer;
+        return;
+    }
     gedaechtnis.eintraegeGelesen = gedaechtnis.besucht ? m_leseNummer : -1;
+    gedaechtnis.eintraegeLesung = m_lesung;
+    gedaechtnis.eintraegeEpoche = m_faecherEpoche;
     const Vorlage* vorlagen = m_vorlagen.data() + gedaechtnis.vorlagenAnfang;
     m_eintraege.resize(anzahl);
     for (size_t i = 0; i < anzahl; ++i) {
@@ -497,6 +506,7 @@ void CSchnelleUmverteilung::bereiteKollegiatVor(Gedaechtnis& gedaechtnis) {
             continue;
         }
         const FachNiveau& fach = m_faecher[static_cast<size_t>(vorlage.fach)];
+        eintrag.fach = vorlage.fach;
         eintrag.aufbauUm = fach.aufbauUm;
         eintrag.flaggenUm = fach.flaggenUm;
         const bool aktuellFixiert = eintrag.aktuell >= 0 && m_kurse[static_cast<size_t>(eintrag.aktuell)].fixiert;
@@ -511,6 +521,61 @@ void CSchnelleUmverteilung::bereiteKollegiatVor(Gedaechtnis& gedaechtnis) {
             eintrag.ersterKandidat = fach.kandidatAnfang;
             eintrag.kandidatEnde = fach.kandidatEnde;
             eintrag.mehrereSchienen = fach.mehrereSchienen;
+        }
+    }
+    ordneZeilen(gedaechtnis);
+}
+
+bool CSchnelleUmverteilung::frischeAuf(const Gedaechtnis& gedaechtnis) {
+    // The modes rest on the subjects' flags, the fixed marks and the present courses; the
+    // candidate ranges on the subjects' lists. An automatic run reads the plan before every
+    // evaluation, where mostly one course's rails changed.
+    if (gedaechtnis.eintraegeLesung != m_lesung || gedaechtnis.eintraegeEpoche != m_faecherEpoche) {
+        return false;
+    }
+    for (Eintrag& eintrag : m_eintraege) {
+        const CPLN_O_Kurs* kurs = eintrag.belegung->aktuellerKurs();
+        const bool gleicherKurs = eintrag.aktuell < 0 ? kurs == nullptr
+                                                      : static_cast<size_t>(eintrag.aktuell) < m_kurse.size() &&
+                                                            m_kurse[static_cast<size_t>(eintrag.aktuell)].kurs == kurs;
+        if (!gleicherKurs) {
+            return false;
+        }
+        if (eintrag.fach >= 0) {
+            const FachNiveau& fach = m_faecher[static_cast<size_t>(eintrag.fach)];
+            if (fach.flaggenUm != eintrag.flaggenUm) {
+                return false;
+            }
+            eintrag.aufbauUm = fach.aufbauUm;
+        }
+        eintrag.belegung->besterWert = kMaxWert;
+        eintrag.bester = -1;
+        eintrag.gesetztUm = 0;
+        eintrag.zeile = -1;
+    }
+    return true;
+}
+
+void CSchnelleUmverteilung::ordneZeilen(Gedaechtnis& gedaechtnis) const {
+    gedaechtnis.waehlende.clear();
+    gedaechtnis.verzweigung = -1;
+    gedaechtnis.ohneTausch = false;
+    for (size_t i = 0; i < m_eintraege.size(); ++i) {
+        const Eintrag& eintrag = m_eintraege[i];
+        if (eintrag.modus == Modus::OhneFach) {
+            gedaechtnis.ohneTausch = true;
+        }
+        if (eintrag.modus != Modus::Waehlen) {
+            continue;
+        }
+        gedaechtnis.waehlende.push_back(static_cast<int>(i));
+        // A row with a course of several rails is tried course by course, one such row of few
+        // courses at most.
+        if (eintrag.mehrereSchienen) {
+            if (gedaechtnis.verzweigung >= 0 || eintrag.kandidatEnde - eintrag.ersterKandidat > kZweigeHoechstens) {
+                gedaechtnis.ohneTausch = true;
+            }
+            gedaechtnis.verzweigung = static_cast<int>(i);
         }
     }
 }
@@ -536,8 +601,9 @@ void CSchnelleUmverteilung::zaehleEigene() {
     m_eigeneUm.resize(m_kurse.size(), 0);
     m_eigene.resize(m_kurse.size(), 0);
     m_eigeneKurse.clear();
-    for (const Eintrag& eintrag : m_eintraege) {
-        if (eintrag.modus == Modus::Waehlen && eintrag.aktuell >= 0) {
+    for (const int i : m_gemerkt->waehlende) {
+        const Eintrag& eintrag = m_eintraege[static_cast<size_t>(i)];
+        if (eintrag.aktuell >= 0) {
             const auto kurs = static_cast<size_t>(eintrag.aktuell);
             if (m_eigeneUm[kurs] != m_kollegiatNummer) {
                 m_eigeneUm[kurs] = m_kollegiatNummer;
@@ -586,20 +652,11 @@ bool CSchnelleUmverteilung::verbessereAktuelleWahl() {
     ++m_kollegiatNummer;
     zaehleEigene();
     // The exchanges model courses of one rail (or none). A row with a course of several rails
-    // is tried course by course instead, one such row of few courses at most.
-    int verzweigung = -1;
-    for (size_t i = 0; i < m_eintraege.size(); ++i) {
-        const Eintrag& eintrag = m_eintraege[i];
-        if (eintrag.modus == Modus::OhneFach) {
-            return false;
-        }
-        if (eintrag.modus == Modus::Waehlen && eintrag.mehrereSchienen) {
-            if (verzweigung >= 0 || eintrag.kandidatEnde - eintrag.ersterKandidat > kZweigeHoechstens) {
-                return false;
-            }
-            verzweigung = static_cast<int>(i);
-        }
+    // is tried course by course instead (see ordneZeilen()).
+    if (m_gemerkt->ohneTausch) {
+        return false;
     }
+    const int verzweigung = m_gemerkt->verzweigung;
     if (verzweigung < 0) {
         if (pruefeZweig(-1, -1) != Ergebnis::Erreicht) {
             return false;
@@ -781,16 +838,14 @@ CSchnelleUmverteilung::Aufgabe& CSchnelleUmverteilung::aufgabeFuer(size_t platz)
 bool CSchnelleUmverteilung::erneuereAufgabe(Aufgabe& aufgabe, int nummer) {
     // The rows are the choosing entries in their order; the branch's row sits on its one
     // candidate.
-    m_zeilenAktuell.clear();
-    for (size_t i = 0; i < m_eintraege.size(); ++i) {
-        const Eintrag& eintrag = m_eintraege[i];
-        if (eintrag.modus == Modus::Waehlen) {
-            m_zeilenAktuell.push_back(static_cast<int>(i) == aufgabe.verzweigung ? kandidat(eintrag, nummer)
-                                                                                 : eintrag.aktuell);
-        }
-    }
-    if (static_cast<int>(m_zeilenAktuell.size()) != aufgabe.pruefung.zeilen()) {
+    const std::vector<int>& waehlende = m_gemerkt->waehlende;
+    if (static_cast<int>(waehlende.size()) != aufgabe.pruefung.zeilen()) {
         return false;  // not the same rows: never while the plan's lists stay, but cheap to know
+    }
+    m_zeilenAktuell.resize(waehlende.size());
+    for (size_t zeile = 0; zeile < waehlende.size(); ++zeile) {
+        const Eintrag& eintrag = m_eintraege[static_cast<size_t>(waehlende[zeile])];
+        m_zeilenAktuell[zeile] = waehlende[zeile] == aufgabe.verzweigung ? kandidat(eintrag, nummer) : eintrag.aktuell;
     }
     const int* kurse = aufgabe.kurse.data();
     const int* aktuell = m_zeilenAktuell.data();

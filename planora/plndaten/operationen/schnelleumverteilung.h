@@ -99,6 +99,7 @@ private:
         int ersterKandidat = 0;   // range in m_fachKandidaten
         int kandidatEnde = 0;
         bool mehrereSchienen = false;  // a candidate lies in several rails
+        int fach = -1;                 // its subject at its level in m_faecher, -1 none
         long long aufbauUm = 0;        // its subject's stamps, 0 without one
         long long flaggenUm = 0;
         int bester = -1;
@@ -219,12 +220,25 @@ private:
         // Its entries, kept while the plan is not read anew (m_leseNummer when they were made).
         std::vector<Eintrag> eintraege;
         int eintraegeGelesen = -1;
+        int eintraegeLesung = -1;  // m_lesung and m_faecherEpoche then: see frischeAuf()
+        int eintraegeEpoche = -1;
+        // Found with the entries: the choosing ones in their order (the exchanges' rows), the
+        // one whose candidates lie in several rails (-1: none), and whether the exchanges
+        // cannot model them (an entry without a subject, more or longer such rows).
+        std::vector<int> waehlende;
+        int verzweigung = -1;
+        bool ohneTausch = false;
     };
     Gedaechtnis& gedaechtnis(CPLN_O_Kollegiat& kollegiat);
     // verteileKollegiat() with the student's entries in m_eintraege.
     int verteile(CPLN_O_Kollegiat& kollegiat, Gedaechtnis& gemerkt);
     void findeBelegungen(Gedaechtnis& gedaechtnis);
     void bereiteKollegiatVor(Gedaechtnis& gedaechtnis);
+    void ordneZeilen(Gedaechtnis& gedaechtnis) const;
+    // Takes the entries of an earlier reading of the plan over when what they were made from
+    // still holds (the same lists, the subjects' flags, the present courses); false when they
+    // must be made anew.
+    bool frischeAuf(const Gedaechtnis& gedaechtnis);
     // The student's present courses with the potentials of its last choice, as a guess.
     void vermuteAktuelleWahl();
     void merkePotentiale();
@@ -239,6 +253,7 @@ private:
     int m_planKurse = 0;
     std::vector<KursKurz> m_kurz;  // parallel to m_kurse
     std::vector<const CPLN_O_Schiene*> m_schienen;  // in rail-list order; the index is the bit
+    std::vector<const CPLN_O_Schiene*> m_alteSchienen;  // those of the last reading
     long long m_wert = 0;
     std::vector<std::uint64_t> m_belegt;
     bool m_einWort = true;  // every rail index below 64: sets are one word

@@ -393,6 +393,27 @@ TEST_P(Maschinenvergleich, KursWandertDurchAlleSchienen) {
     });
 }
 
+// Courses set back from outside between two readings of the plan, as the end of an automatic
+// run restores them: one engine for all passes takes the restored courses, not its own.
+TEST_P(Maschinenvergleich, KurseVonAussenZurueckgesetzt) {
+    vergleiche([](Seite& seite, std::vector<std::string>& antworten) {
+        CPLN_Daten& daten = seite.plan.daten;
+        Durchgaenge durchgaenge{daten, antworten, nullptr};
+        std::vector<CPLN_O_Kurs*> kurse = kurseMitWahl(daten);
+        ASSERT_FALSE(kurse.empty());
+        CPLN_O_Kurs& verlegt = *kurse[0];
+        daten.sichereAlleKurse();
+        durchgaenge.verteileAlle(nullptr);
+        verlegt.geraeumteSchiene = verlegt.platzierungsSchiene(0);
+        durchgaenge.verteileAlle(&verlegt);
+        durchgaenge.verteileAlle(&verlegt);
+        daten.stelleAlleKurseWiederHer();
+        verlegt.geraeumteSchiene = nullptr;
+        durchgaenge.verteileAlle(&verlegt);
+        durchgaenge.verteileAlle(&verlegt);
+    });
+}
+
 // A student enrolled twice in a subject with parallel courses, one of which then leaves its rail
 // between passes of one engine: a course without rails that two enrolments may both take is not
 // priced per enrolment, also not in a problem the engine kept from an earlier pass.
