@@ -12,6 +12,9 @@ void wachse(std::vector<T>& feld, std::size_t groesse) {
     }
 }
 
+// Problems of more candidates than this take their rows in the order of the last proof.
+constexpr int kFolgeAbKandidaten = 32;
+
 // Row weights up to this bound leave room for the sums of a path search (a path has fewer
 // edges than there are columns, and a cycle is caught at that length) in a 64-bit integer.
 constexpr long long kGroessteGewichtung = 1LL << 40;
@@ -223,7 +226,13 @@ bool CWahlBestaetigung::setzeSchluessel(int kandidaten) {
 void CWahlBestaetigung::merkeFolge() {
     // The rows by the length of the shortest path to their column, shortest first: taken in
     // that order the next time, the paths settle with few repeated visits. A counting sort
-    // over plain arrays: it runs after every proof.
+    // over plain arrays: it runs after every proof. In a problem of few candidates the paths
+    // settle in about one pass anyway, and the sort cost more than it saved (measured: rows of
+    // two or three candidates).
+    if (m_gegeben <= kFolgeAbKandidaten) {
+        m_folge.clear();
+        return;
+    }
     const size_t zeilen = m_zeilen.size();
     wachse(m_raum->folgeZaehler, zeilen + 2);
     wachse(m_raum->tiefe, zeilen);
