@@ -114,6 +114,7 @@ void CSchnelleUmverteilung::liesPlanNeu() {
     }
     m_kurse.resize(gleicheKurse ? planKurse : 0);
     m_kurz.resize(m_kurse.size());
+    m_jetzt.resize(m_kurse.size());
     m_wert = 0;
     size_t index = 0;
     for (CPLN_O_Kurs* kurs : m_daten.kurse().saetze<CPLN_O_Kurs>()) {
@@ -186,6 +187,7 @@ int CSchnelleUmverteilung::neuerKurs(CPLN_O_Kurs* kurs) {
     eintrag.kurs = kurs;
     m_kurse.push_back(eintrag);
     m_kurz.emplace_back();
+    m_jetzt.push_back(0);
     const int index = static_cast<int>(m_kurse.size()) - 1;
     liesKurs(static_cast<size_t>(index));
     return index;
@@ -640,6 +642,7 @@ void CSchnelleUmverteilung::merkeZuwaechse(int index) {
     const Kurs& kurs = m_kurse[static_cast<size_t>(index)];
     KursKurz& kurz = m_kurz[static_cast<size_t>(index)];
     kurz.zuwachs = beitragBei(kurs, kurs.teilnehmer + 1) - beitragBei(kurs, kurs.teilnehmer);
+    m_jetzt[static_cast<size_t>(index)] = kurz.zuwachs;
     kurz.abgang = beitragBei(kurs, kurs.teilnehmer) - beitragBei(kurs, kurs.teilnehmer - 1);
 }
 
@@ -847,12 +850,21 @@ bool CSchnelleUmverteilung::erneuereAufgabe(Aufgabe& aufgabe, int nummer) {
         const Eintrag& eintrag = m_eintraege[static_cast<size_t>(waehlende[zeile])];
         m_zeilenAktuell[zeile] = waehlende[zeile] == aufgabe.verzweigung ? kandidat(eintrag, nummer) : eintrag.aktuell;
     }
+    // The student's own courses take what staying in them adds for the time of the pass: every
+    // other candidate adds its course's zuwachs, one number to read.
+    long long* jetzt = m_jetzt.data();
+    for (const int kurs : m_eigeneKurse) {
+        jetzt[kurs] = zuwachs(kurs);
+    }
     const int* kurse = aufgabe.kurse.data();
     const int* aktuell = m_zeilenAktuell.data();
     aufgabe.pruefung.erneuere([&](int zeile, int k) {
         const int kurs = kurse[k];
-        return CWahlBestaetigung::Neu{zuwachs(kurs), kurs == aktuell[zeile]};
+        return CWahlBestaetigung::Neu{jetzt[kurs], kurs == aktuell[zeile]};
     });
+    for (const int kurs : m_eigeneKurse) {
+        jetzt[kurs] = m_kurz[static_cast<size_t>(kurs)].zuwachs;
+    }
     return true;
 }
 

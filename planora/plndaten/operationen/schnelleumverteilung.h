@@ -252,6 +252,8 @@ private:
     std::vector<Kurs> m_kurse;  // the plan's courses first, then those of other school years
     int m_planKurse = 0;
     std::vector<KursKurz> m_kurz;  // parallel to m_kurse
+    // Parallel to m_kurse: each course's zuwachs, outside erneuereAufgabe() always.
+    std::vector<long long> m_jetzt;
     std::vector<const CPLN_O_Schiene*> m_schienen;  // in rail-list order; the index is the bit
     std::vector<const CPLN_O_Schiene*> m_alteSchienen;  // those of the last reading
     long long m_wert = 0;
