@@ -470,6 +470,15 @@ bool CExakteWahl::deckeAb(int freieSpalte) {
     return false;
 }
 
+int CExakteWahl::letzterPassender(int zeile, std::uint64_t belegt) const {
+    for (int k = ende(zeile) - 1; k >= anfang(zeile); --k) {
+        if (passt(k, belegt)) {
+            return k;
+        }
+    }
+    return -1;
+}
+
 void CExakteWahl::sammleLetzteProben() {
     // Row i was last set by the last trial that reached it: the last collision-free choice of
     // rows 0..i among the rails kept before it. Trials come in the reference's order, so the
@@ -477,12 +486,30 @@ void CExakteWahl::sammleLetzteProben() {
     const int anzahl = zeilen();
     std::vector<std::vector<int>> pfade;
     std::vector<int> pfad(static_cast<size_t>(anzahl), -1);
+    std::uint64_t genommen = 0;  // the rails of the rows' choice so far
     for (int zeile = 0; zeile < anzahl; ++zeile) {
         std::uint64_t basis = 0;
-        if (!festPasst(zeile, basis) || bewerteZweige(zeile + 1, basis, true) == kKeine) {
+        if (!festPasst(zeile, basis)) {
             break;
         }
-        waehleLetzte(zeile + 1, basis, true, 0, pfad);
+        // Every choice of rows 0..i restricted to rows 0..i-1 is one of theirs, so it is no later
+        // than their last one: when that one still fits the rails kept now and the row has a
+        // candidate beside it, the row's last such candidate extends it to the last choice.
+        // Only where it does not is the choice searched (the case that is not collision-free at
+        // the end mostly extends until a few rows before it).
+        const int erweiterung = zeile > 0 && (genommen & basis) == 0 ? letzterPassender(zeile, basis | genommen) : -1;
+        if (erweiterung >= 0) {
+            pfad[static_cast<size_t>(zeile)] = erweiterung;
+        } else {
+            if (bewerteZweige(zeile + 1, basis, true) == kKeine) {
+                break;
+            }
+            waehleLetzte(zeile + 1, basis, true, 0, pfad);
+        }
+        genommen = 0;
+        for (int z = 0; z <= zeile; ++z) {
+            genommen |= m_kandidaten[static_cast<size_t>(pfad[static_cast<size_t>(z)])].schienen;
+        }
         pfade.emplace_back(pfad.begin(), pfad.begin() + zeile + 1);
     }
     std::vector<size_t> reihenfolge(pfade.size());

@@ -118,6 +118,8 @@ private:
     bool findeSpalte(int p);
     bool deckeAb(int spalte);
     void sammleLetzteProben();
+    // The row's last candidate that fits beside the rails taken, -1 none.
+    int letzterPassender(int zeile, std::uint64_t belegt) const;
 
     std::vector<Kandidat> m_kandidaten;
     std::vector<Zeile> m_zeilen;
