@@ -497,7 +497,7 @@ void CExakteWahl::sammleLetzteProben() {
         // candidate beside it, the row's last such candidate extends it to the last choice.
         // Only where it does not is the choice searched (the case that is not collision-free at
         // the end mostly extends until a few rows before it).
-        const int erweiterung = zeile > 0 && (genommen & basis) == 0 ? letzterPassender(zeile, basis | genommen) : -1;
+        const int erweiterung = (genommen & basis) == 0 ? letzterPassender(zeile, basis | genommen) : -1;
         if (erweiterung >= 0) {
             pfad[static_cast<size_t>(zeile)] = erweiterung;
         } else {

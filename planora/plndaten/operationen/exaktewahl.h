@@ -33,7 +33,8 @@
 // still be matched that way (an alternating path, no new assignment). Courses with several
 // rails are branched on first (a row takes one of them, or none); the answer is the last of
 // the branches' answers with the smallest sum. Without any choice, the trials' state is rebuilt
-// with the same walk on feasibility alone, once per row, for the rows and kept rails before it.
+// per row from the last collision-free choice of the rows up to it: mostly the one before it
+// with the row's last fitting candidate added, else the same walk on feasibility alone.
 class CExakteWahl {
 public:
     enum class Ergebnis {

@@ -558,8 +558,9 @@ bool CSchnelleUmverteilung::frischeAuf(const Gedaechtnis& gedaechtnis) {
     return true;
 }
 
-void CSchnelleUmverteilung::ordneZeilen(Gedaechtnis& gedaechtnis) const {
-    gedaechtnis.waehlende.clear();
+void CSchnelleUmverteilung::ordneZeilen(Gedaechtnis& gedaechtnis) {
+    std::vector<int>& waehlende = gedaechtnis.besucht ? gedaechtnis.waehlende : m_waehlendeEinmalig;
+    waehlende.clear();
     gedaechtnis.verzweigung = -1;
     gedaechtnis.ohneTausch = false;
     for (size_t i = 0; i < m_eintraege.size(); ++i) {
@@ -570,7 +571,7 @@ void CSchnelleUmverteilung::ordneZeilen(Gedaechtnis& gedaechtnis) const {
         if (eintrag.modus != Modus::Waehlen) {
             continue;
         }
-        gedaechtnis.waehlende.push_back(static_cast<int>(i));
+        waehlende.push_back(static_cast<int>(i));
         // A row with a course of several rails is tried course by course, one such row of few
         // courses at most.
         if (eintrag.mehrereSchienen) {
@@ -603,7 +604,7 @@ void CSchnelleUmverteilung::zaehleEigene() {
     m_eigeneUm.resize(m_kurse.size(), 0);
     m_eigene.resize(m_kurse.size(), 0);
     m_eigeneKurse.clear();
-    for (const int i : m_gemerkt->waehlende) {
+    for (const int i : waehlende()) {
         const Eintrag& eintrag = m_eintraege[static_cast<size_t>(i)];
         if (eintrag.aktuell >= 0) {
             const auto kurs = static_cast<size_t>(eintrag.aktuell);
@@ -841,7 +842,7 @@ CSchnelleUmverteilung::Aufgabe& CSchnelleUmverteilung::aufgabeFuer(size_t platz)
 bool CSchnelleUmverteilung::erneuereAufgabe(Aufgabe& aufgabe, int nummer) {
     // The rows are the choosing entries in their order; the branch's row sits on its one
     // candidate.
-    const std::vector<int>& waehlende = m_gemerkt->waehlende;
+    const std::vector<int>& waehlende = this->waehlende();
     if (static_cast<int>(waehlende.size()) != aufgabe.pruefung.zeilen()) {
         return false;  // not the same rows: never while the plan's lists stay, but cheap to know
     }
@@ -927,7 +928,8 @@ CSchnelleUmverteilung::Ergebnis CSchnelleUmverteilung::baueZweig(int verzweigung
     int* knotenDerSchiene = m_knotenDerSchiene.data();
     int* pruefKurse = kurse.data();
     const int problem = m_zweigNummer;
-    int knotenAnzahl = 0;
+    int& knotenAnzahl = aufgabe.spalten;
+    knotenAnzahl = 0;
     // The column of a rail or of a "no rail" place, numbered as they come.
     auto knotenVon = [&](int schluessel) {
         const auto i = static_cast<size_t>(schluessel);
@@ -938,19 +940,12 @@ CSchnelleUmverteilung::Ergebnis CSchnelleUmverteilung::baueZweig(int verzweigung
         knotenAnzahl += neu ? 1 : 0;
         return knoten;
     };
-    auto gesperrt = [&] {
-        if (aufgabe.gesperrt < 0) {
-            aufgabe.gesperrt = knotenAnzahl++;
-            pruefung.sperreSpalte(aufgabe.gesperrt);
-        }
-        return aufgabe.gesperrt;
-    };
     // Every rail the others take maps to the blocked column, also those no candidate is on yet:
     // a candidate moving there later finds it blocked.
     for (size_t schiene = 0; schiene < m_festUm.size(); ++schiene) {
         if (festUm[schiene] == problem) {
             knotenUm[schiene] = problem;
-            knotenDerSchiene[schiene] = gesperrt();
+            knotenDerSchiene[schiene] = gesperrteSpalte(aufgabe);
         }
     }
     int zeile = 0;
@@ -981,7 +976,7 @@ CSchnelleUmverteilung::Ergebnis CSchnelleUmverteilung::baueZweig(int verzweigung
             if (schiene >= 0) {
                 knoten = knotenVon(schiene);
             } else if (schiene == kSelbstKollision) {
-                knoten = gesperrt();
+                knoten = gesperrteSpalte(aufgabe);
             } else if (schiene == kMehrereSchienen) {
                 return Ergebnis::Aufgegeben;  // only the branch's row has such courses
             } else {
@@ -1000,7 +995,6 @@ CSchnelleUmverteilung::Ergebnis CSchnelleUmverteilung::baueZweig(int verzweigung
         pruefung.schliesseZeile(anzahl, gewaehlt);
         ++zeile;
     }
-    aufgabe.spalten = knotenAnzahl;
     return Ergebnis::Erreicht;
 }
 

@@ -222,9 +222,10 @@ private:
         int eintraegeGelesen = -1;
         int eintraegeLesung = -1;  // m_lesung and m_faecherEpoche then: see frischeAuf()
         int eintraegeEpoche = -1;
-        // Found with the entries: the choosing ones in their order (the exchanges' rows), the
-        // one whose candidates lie in several rails (-1: none), and whether the exchanges
-        // cannot model them (an entry without a subject, more or longer such rows).
+        // Found with the entries: the choosing ones in their order (the exchanges' rows; on a
+        // first visit in m_waehlendeEinmalig, so that a single pass allocates nothing per
+        // student), the one whose candidates lie in several rails (-1: none), and whether the
+        // exchanges cannot model them (an entry without a subject, more or longer such rows).
         std::vector<int> waehlende;
         int verzweigung = -1;
         bool ohneTausch = false;
@@ -234,7 +235,11 @@ private:
     int verteile(CPLN_O_Kollegiat& kollegiat, Gedaechtnis& gemerkt);
     void findeBelegungen(Gedaechtnis& gedaechtnis);
     void bereiteKollegiatVor(Gedaechtnis& gedaechtnis);
-    void ordneZeilen(Gedaechtnis& gedaechtnis) const;
+    void ordneZeilen(Gedaechtnis& gedaechtnis);
+    // The student in hand's choosing entries (see Gedaechtnis::waehlende).
+    const std::vector<int>& waehlende() const {
+        return m_gemerkt->besucht ? m_gemerkt->waehlende : m_waehlendeEinmalig;
+    }
     // Takes the entries of an earlier reading of the plan over when what they were made from
     // still holds (the same lists, the subjects' flags, the present courses); false when they
     // must be made anew.
@@ -284,6 +289,7 @@ private:
     Gedaechtnis* m_gemerkt = nullptr;  // the student in hand's
     CWahlBestaetigung::Arbeitsraum m_arbeitsraum;  // shared by all kept problems
     std::vector<Aufgabe> m_einmalig;  // the problems of a student's first visit, not kept
+    std::vector<int> m_waehlendeEinmalig;  // its choosing entries
     int m_lesung = 0;                  // counts the times more than rails and subjects' flags changed
     int m_leseNummer = 0;              // counts the times the plan was read
     bool m_strukturGeaendert = false;  // while the plan is read: more than that changed

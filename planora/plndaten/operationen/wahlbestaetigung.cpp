@@ -329,7 +329,7 @@ int CWahlBestaetigung::kuerzesteWege() {
 }
 
 int CWahlBestaetigung::besteFreieSpalte() const {
-    // Without branches: which columns are free and below the best so far is hard to guess.
+    // The best distance so far kept beside its column, not read again at every column.
     int beste = -1;
     Abstand besterAbstand = 0;
     const int* zeileAn = m_raum->zeileAn.data();
