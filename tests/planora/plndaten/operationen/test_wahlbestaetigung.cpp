@@ -103,10 +103,11 @@ std::vector<int> zufallsStart(std::mt19937& zufall, const Problem& problem, int 
     return {};
 }
 
-// `laengen`: each row's whole order of trials, when only some of its candidates are given.
+// `laengen`: each row's whole order of trials, when only some of its candidates are given;
+// `gesperrt`: columns no row may take.
 std::vector<int> verbessert(CWahlBestaetigung& pruefung, const Problem& problem, const std::vector<int>& start,
                             int spalten, int schritte, CWahlBestaetigung::Ergebnis& ergebnis,
-                            const std::vector<int>& laengen = {}) {
+                            const std::vector<int>& laengen = {}, const std::vector<int>& gesperrt = {}) {
     int laengste = 1;
     int kandidaten = 0;
     for (size_t zeile = 0; zeile < problem.size(); ++zeile) {
@@ -114,6 +115,9 @@ std::vector<int> verbessert(CWahlBestaetigung& pruefung, const Problem& problem,
         kandidaten += static_cast<int>(problem[zeile].size());
     }
     pruefung.leere(static_cast<int>(problem.size()), laengste, kandidaten);
+    for (const int spalte : gesperrt) {
+        pruefung.sperreSpalte(spalte);
+    }
     std::vector<int> anfang;
     int anzahl = 0;
     for (size_t zeile = 0; zeile < problem.size(); ++zeile) {
@@ -183,6 +187,58 @@ TEST(WahlBestaetigung, ErreichtDieLetzteBilligsteWahlAufZufallsproblemen) {
     }
     EXPECT_GT(schonBeste, 1000);
     EXPECT_GT(verbessertZahl, 5000);
+    EXPECT_GT(ohneWahl, 500);
+}
+
+// A blocked column (a rail a kept course holds): its candidates are never chosen, a row starting
+// on one starts without a course, and the answer is that of the problem without them, in the
+// same order of trials.
+TEST(WahlBestaetigung, GesperrteSpalteGleichOhneIhreKandidaten) {
+    std::mt19937 zufall(20261214);
+    CWahlBestaetigung pruefung;
+    int mitWahl = 0;
+    int ohneWahl = 0;
+    for (int fall = 0; fall < 5000; ++fall) {
+        int spalten = 0;
+        const Problem problem = zufallsProblem(zufall, spalten);
+        const std::vector<int> start = zufallsStart(zufall, problem, spalten);
+        if (start.empty()) {
+            continue;
+        }
+        std::vector<int> gesperrt{zahl(zufall, 0, spalten - 1)};
+        if (zahl(zufall, 0, 2) == 0) {
+            gesperrt.push_back(zahl(zufall, 0, spalten - 1));
+        }
+        Problem ohne;
+        std::vector<int> laengen;
+        for (const auto& zeile : problem) {
+            std::vector<Kandidat> bleiben;
+            for (size_t k = 0; k < zeile.size(); ++k) {
+                if (std::find(gesperrt.begin(), gesperrt.end(), zeile[k].spalte) == gesperrt.end()) {
+                    bleiben.push_back({zeile[k].spalte, zeile[k].kosten, static_cast<int>(k)});
+                }
+            }
+            ohne.push_back(bleiben);
+            laengen.push_back(static_cast<int>(zeile.size()));
+        }
+        std::vector<int> erwartet = Aufzaehlung(ohne, spalten).beste();
+        for (size_t zeile = 0; zeile < erwartet.size(); ++zeile) {
+            erwartet[zeile] = ohne[zeile][static_cast<size_t>(erwartet[zeile])].nummer;
+        }
+        SCOPED_TRACE("Fall " + std::to_string(fall) + "\n" + beschreibe(problem, start));
+        using Ergebnis = CWahlBestaetigung::Ergebnis;
+        Ergebnis ergebnis = Ergebnis::Aufgegeben;
+        const std::vector<int> wahl = verbessert(pruefung, problem, start, spalten, 1000, ergebnis, laengen, gesperrt);
+        if (erwartet.empty()) {
+            ++ohneWahl;
+            EXPECT_EQ(ergebnis, Ergebnis::KeineWahl);
+            continue;
+        }
+        ++mitWahl;
+        EXPECT_EQ(ergebnis, Ergebnis::Erreicht);
+        EXPECT_EQ(wahl, erwartet);
+    }
+    EXPECT_GT(mitWahl, 1000);
     EXPECT_GT(ohneWahl, 500);
 }
 
