@@ -269,7 +269,7 @@ int CWahlBestaetigung::kuerzesteWege() {
     std::fill_n(m_raum->kanten.begin(), belegt, 0);
     // A blocked column starts below every path sum: no edge into it is ever shorter. A path
     // into it would end there (no row on it moves on, and a chain never ends in it), but the
-    // shortenings cost (measured: a tenth more mispredicted branches on the real school).
+    // shortenings cost (measured: 8 % more mispredicted branches on the real school).
     for (const int spalte : m_gesperrt) {
         m_raum->abstand[static_cast<size_t>(spalte)] = std::numeric_limits<Abstand>::min();
     }
