@@ -480,10 +480,7 @@ void CSchnelleUmverteilung::bereiteKollegiatVor(Gedaechtnis& gedaechtnis) {
     if (gedaechtnis.eintraegeGelesen == m_leseNummer && m_eintraege.size() == anzahl) {
         // Its entries as the last visit left them: their courses are those it set.
         for (Eintrag& eintrag : m_eintraege) {
-            eintrag.belegung->besterWert = kMaxWert;
-            eintrag.bester = -1;
-            eintrag.gesetztUm = 0;
-            eintrag.zeile = -1;
+            beginneBesuch(eintrag);
         }
         return;
     }
@@ -550,12 +547,16 @@ bool CSchnelleUmverteilung::frischeAuf(const Gedaechtnis& gedaechtnis) {
             }
             eintrag.aufbauUm = fach.aufbauUm;
         }
-        eintrag.belegung->besterWert = kMaxWert;
-        eintrag.bester = -1;
-        eintrag.gesetztUm = 0;
-        eintrag.zeile = -1;
+        beginneBesuch(eintrag);
     }
     return true;
+}
+
+void CSchnelleUmverteilung::beginneBesuch(Eintrag& eintrag) {
+    eintrag.belegung->besterWert = kMaxWert;
+    eintrag.bester = -1;
+    eintrag.gesetztUm = 0;
+    eintrag.zeile = -1;
 }
 
 void CSchnelleUmverteilung::ordneZeilen(Gedaechtnis& gedaechtnis) {
@@ -743,15 +744,15 @@ bool CSchnelleUmverteilung::passeSpaltenAn(Aufgabe& aufgabe) {
         return false;
     }
     const int ohneSchieneAb = static_cast<int>(m_schienen.size());
-    int zeile = 0;
-    for (size_t i = 0; i < m_eintraege.size(); ++i) {
-        const Eintrag& eintrag = m_eintraege[i];
-        if (eintrag.modus != Modus::Waehlen) {
-            continue;
-        }
-        const int nummer = zeile++;
+    const std::vector<int>& waehlende = this->waehlende();
+    if (static_cast<int>(waehlende.size()) != aufgabe.pruefung.zeilen()) {
+        return false;
+    }
+    for (int nummer = 0; nummer < aufgabe.pruefung.zeilen(); ++nummer) {
+        const int i = waehlende[static_cast<size_t>(nummer)];
+        const Eintrag& eintrag = m_eintraege[static_cast<size_t>(i)];
         const auto [anfang, ende] = aufgabe.pruefung.zeilenBereich(nummer);
-        if (static_cast<int>(i) == aufgabe.verzweigung) {
+        if (i == aufgabe.verzweigung) {
             if (m_kurz[static_cast<size_t>(aufgabe.kurse[static_cast<size_t>(anfang)])].schienenUm > aufgabe.gebautUm) {
                 return false;
             }

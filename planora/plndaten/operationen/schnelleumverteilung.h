@@ -244,6 +244,8 @@ private:
     // still holds (the same lists, the subjects' flags, the present courses); false when they
     // must be made anew.
     bool frischeAuf(const Gedaechtnis& gedaechtnis);
+    // An entry as a visit starts it: no best course or trial yet, no row.
+    static void beginneBesuch(Eintrag& eintrag);
     // The student's present courses with the potentials of its last choice, as a guess.
     void vermuteAktuelleWahl();
     void merkePotentiale();
