@@ -212,7 +212,10 @@ void CPLN_Automatik::suchLauf() {
     m_daten.sichereAlleKurse();
 
     m_umverteiler.reset();
+    // Every student's courses are restored below before anything reads a participant list.
+    m_sucheLaeuft = true;
     suche(m_daten.kurseVerteilen().ersterKnoten());
+    m_sucheLaeuft = false;
     // The take-over below changes the plan by other operations: their engines are their own.
     m_umverteiler.reset();
     setzePhase(kFertig);
@@ -374,6 +377,7 @@ int CPLN_Automatik::bewerte(CPLN_O_Kurs& kurs) {
     m_daten.aktuelleKollisionen = 0;
     m_daten.leereMeldungen();
     CUmverteiler& umverteilung = bereiteVerteilungVor(m_daten, &kurs, m_umverteiler);
+    umverteilung.setzeTeilnehmerFolgeOffen(m_sucheLaeuft);
     aktiviereTeilnehmer(kurs);
     m_daten.kollisionGefunden = 0;
 

@@ -91,4 +91,5 @@ private:
     CAutomatikStand m_endStand;
     // The engine of the search's evaluations, read anew for each (search thread).
     std::unique_ptr<CUmverteiler> m_umverteiler;
+    bool m_sucheLaeuft = false;  // within suche() of a run (search thread)
 };

@@ -1111,8 +1111,12 @@ void CSchnelleUmverteilung::setzeBeste() {
     for (Eintrag& eintrag : m_eintraege) {
         setze(eintrag, eintrag.bester);
         CPLN_O_Kurs* kurs = eintrag.bester >= 0 ? m_kurse[static_cast<size_t>(eintrag.bester)].kurs : nullptr;
-        eintrag.belegung->besterKurs = kurs;
-        eintrag.belegung->setzeAktuellenKurs(kurs);
+        CPLN_O_Belegung& belegung = *eintrag.belegung;
+        belegung.besterKurs = kurs;
+        // Compared with the plan's course: a full search leaves its last trial in the entry.
+        if (!m_folgeOffen || belegung.aktuellerKurs() != kurs) {
+            belegung.setzeAktuellenKurs(kurs);
+        }
     }
 }
 

@@ -47,6 +47,7 @@ public:
     int verteileKollegiat(CPLN_O_Kollegiat& kollegiat) override;
     void liesPlanNeu() override;
     Maschine maschine() const override { return Maschine::Schnell; }
+    void setzeTeilnehmerFolgeOffen(bool offen) override { m_folgeOffen = offen; }
 
 private:
     struct Kurs {
@@ -308,4 +309,5 @@ private:
     int m_lokaleAnzahl = 0;
     // Contributions of the counted courses for the participant numbers they will likely see.
     std::vector<long long> m_tabelle;
+    bool m_folgeOffen = false;  // see setzeTeilnehmerFolgeOffen()
 };

@@ -30,6 +30,11 @@ public:
     // before; after a change of them a new engine is made.
     virtual void liesPlanNeu() = 0;
     virtual Maschine maschine() const = 0;
+    // For callers that set every student's courses anew before anyone reads a participant list
+    // (an automatic run restores them all after its search): an enrolment whose course stays
+    // need not be set again, so its place in its course's list may differ from the reference's.
+    // Courses, counts and values stay exact. Off until set.
+    virtual void setzeTeilnehmerFolgeOffen(bool offen) { static_cast<void>(offen); }
 };
 
 std::unique_ptr<CUmverteiler> erzeugeUmverteiler(CPLN_Daten& daten, Maschine maschine);
