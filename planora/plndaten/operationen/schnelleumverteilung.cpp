@@ -858,12 +858,7 @@ bool CSchnelleUmverteilung::erneuereAufgabe(Aufgabe& aufgabe, int nummer) {
     for (const int kurs : m_eigeneKurse) {
         jetzt[kurs] = zuwachs(kurs);
     }
-    const int* kurse = aufgabe.kurse.data();
-    const int* aktuell = m_zeilenAktuell.data();
-    aufgabe.pruefung.erneuere([&](int zeile, int k) {
-        const int kurs = kurse[k];
-        return CWahlBestaetigung::Neu{jetzt[kurs], kurs == aktuell[zeile]};
-    });
+    aufgabe.pruefung.erneuere(aufgabe.kurse.data(), jetzt, m_zeilenAktuell.data());
     for (const int kurs : m_eigeneKurse) {
         jetzt[kurs] = m_kurz[static_cast<size_t>(kurs)].zuwachs;
     }

@@ -111,6 +111,52 @@ void CWahlBestaetigung::schliesseZeile(int gegeben, int gewaehlt) {
     m_gegeben = m_anzahl;
 }
 
+void CWahlBestaetigung::erneuere(const int* kurse, const long long* betrag, const int* aktuell) {
+    // Runs at nearly every visit of a student: everything the loop reads is in locals, so
+    // that nothing is loaded again from the members at each candidate.
+    m_anzahl = m_gegeben;
+    long long kleinste = 0;
+    long long groesste = 0;
+    Kandidat* kandidaten = m_kandidaten.data();
+    const long long skala = m_skala;
+    Zeile* const zeilen = m_zeilen.data();
+    const size_t zeilenAnzahl = m_zeilen.size();
+    for (size_t nummer = 0; nummer < zeilenAnzahl; ++nummer) {
+        Zeile& zeile = zeilen[nummer];
+        const auto gewicht = static_cast<unsigned long long>(zeile.gewicht);
+        int beste = -1;
+        long long besterSchluessel = std::numeric_limits<long long>::max();
+        for (int k = zeile.anfang; k < zeile.ende; ++k) {
+            Kandidat& kandidat = kandidaten[k];
+            const long long kosten = betrag[kurse[k]];
+            // As schluesselFuer(): wraps where the amount is too large, given up then.
+            const auto schluessel = static_cast<long long>(
+                static_cast<unsigned long long>(kosten) * static_cast<unsigned long long>(skala) -
+                static_cast<unsigned long long>(kandidat.nummer) * gewicht);
+            kandidat.kosten = kosten;
+            kandidat.schluessel = schluessel;
+            // The smallest key: the cheapest, the last of equally cheap ones.
+            const bool besser = schluessel < besterSchluessel;
+            beste = besser ? k : beste;
+            besterSchluessel = besser ? schluessel : besterSchluessel;
+            kleinste = std::min(kleinste, kosten);
+            groesste = std::max(groesste, kosten);
+        }
+        zeile.beste = beste;
+        // The present candidate is mostly the one the last answer chose (the engine set it).
+        const int gesucht = aktuell[nummer];
+        const int zuletzt = zeile.gewaehlt;
+        if (zuletzt < zeile.anfang || zuletzt >= zeile.ende || kurse[zuletzt] != gesucht) {
+            zeile.gewaehlt = -1;
+            for (int k = zeile.anfang; k < zeile.ende; ++k) {
+                zeile.gewaehlt = kurse[k] == gesucht ? k : zeile.gewaehlt;
+            }
+        }
+    }
+    m_kleinsteKosten = kleinste;
+    m_groessteKosten = groesste;
+}
+
 std::pair<long long, long long> CWahlBestaetigung::summe() const {
     std::pair<long long, long long> summe{0, 0};
     for (const Zeile& zeile : m_zeilen) {

@@ -58,15 +58,11 @@ public:
     Kandidat* neueZeile(int laenge);
     // ... and closed with the number given and the present one among them (-1: none).
     void schliesseZeile(int gegeben, int gewaehlt);
-    // The problem given last once more, with new amounts and present candidates:
-    // kosten(zeile, k) answers both for each candidate (k counted over all rows' candidates in
-    // the order given), row by row. Rows, columns, numbers and stand-in room stay.
-    struct Neu {
-        long long kosten = 0;
-        bool gewaehlt = false;  // the row's present candidate
-    };
-    template <class Kosten>
-    void erneuere(Kosten&& kosten);
+    // The problem given last once more, with new amounts and present candidates: candidate k
+    // (counted over all rows' candidates in the order given) is course kurse[k] and costs
+    // betrag[kurse[k]]; a row's present candidate is the one of course aktuell[zeile] (-1:
+    // none). Rows, columns, numbers and stand-in room stay.
+    void erneuere(const int* kurse, const long long* betrag, const int* aktuell);
     int zeilen() const { return static_cast<int>(m_zeilen.size()); }
     // A row's candidates (from, to), counted over all rows' candidates; a candidate may be
     // given another column before the problem is solved again.
@@ -179,33 +175,3 @@ private:
     Arbeitsraum* m_geteilterRaum = nullptr;
     Arbeitsraum* m_raum = nullptr;  // the one in use while verbessere() runs
 };
-
-template <class Kosten>
-void CWahlBestaetigung::erneuere(Kosten&& kosten) {
-    m_anzahl = m_gegeben;
-    long long kleinste = 0;
-    long long groesste = 0;
-    Kandidat* kandidaten = m_kandidaten.data();
-    for (std::size_t nummer = 0; nummer < m_zeilen.size(); ++nummer) {
-        Zeile& zeile = m_zeilen[nummer];
-        int beste = -1;
-        int gewaehlt = -1;
-        long long besteKosten = std::numeric_limits<long long>::max();
-        for (int k = zeile.anfang; k < zeile.ende; ++k) {
-            Kandidat& kandidat = kandidaten[k];
-            const Neu neu = kosten(static_cast<int>(nummer), k);
-            kandidat.kosten = neu.kosten;
-            kandidat.schluessel = schluesselFuer(kandidat, zeile.gewicht);
-            gewaehlt = neu.gewaehlt ? k : gewaehlt;
-            const bool besser = kandidat.kosten <= besteKosten;
-            beste = besser ? k : beste;
-            besteKosten = besser ? kandidat.kosten : besteKosten;
-            kleinste = std::min(kleinste, kandidat.kosten);
-            groesste = std::max(groesste, kandidat.kosten);
-        }
-        zeile.beste = beste;
-        zeile.gewaehlt = gewaehlt;
-    }
-    m_kleinsteKosten = kleinste;
-    m_groessteKosten = groesste;
-}
