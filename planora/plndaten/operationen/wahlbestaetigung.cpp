@@ -123,18 +123,22 @@ void CWahlBestaetigung::erneuere(const int* kurse, const long long* betrag, cons
     const size_t zeilenAnzahl = m_zeilen.size();
     for (size_t nummer = 0; nummer < zeilenAnzahl; ++nummer) {
         Zeile& zeile = zeilen[nummer];
+        const int gesucht = aktuell[nummer];
         const auto gewicht = static_cast<unsigned long long>(zeile.gewicht);
         int beste = -1;
+        int gewaehlt = -1;
         long long besterSchluessel = std::numeric_limits<long long>::max();
         for (int k = zeile.anfang; k < zeile.ende; ++k) {
             Kandidat& kandidat = kandidaten[k];
-            const long long kosten = betrag[kurse[k]];
+            const int kurs = kurse[k];
+            const long long kosten = betrag[kurs];
             // As schluesselFuer(): wraps where the amount is too large, given up then.
             const auto schluessel = static_cast<long long>(
                 static_cast<unsigned long long>(kosten) * static_cast<unsigned long long>(skala) -
                 static_cast<unsigned long long>(kandidat.nummer) * gewicht);
             kandidat.kosten = kosten;
             kandidat.schluessel = schluessel;
+            gewaehlt = kurs == gesucht ? k : gewaehlt;
             // The smallest key: the cheapest, the last of equally cheap ones.
             const bool besser = schluessel < besterSchluessel;
             beste = besser ? k : beste;
@@ -143,15 +147,7 @@ void CWahlBestaetigung::erneuere(const int* kurse, const long long* betrag, cons
             groesste = std::max(groesste, kosten);
         }
         zeile.beste = beste;
-        // The present candidate is mostly the one the last answer chose (the engine set it).
-        const int gesucht = aktuell[nummer];
-        const int zuletzt = zeile.gewaehlt;
-        if (zuletzt < zeile.anfang || zuletzt >= zeile.ende || kurse[zuletzt] != gesucht) {
-            zeile.gewaehlt = -1;
-            for (int k = zeile.anfang; k < zeile.ende; ++k) {
-                zeile.gewaehlt = kurse[k] == gesucht ? k : zeile.gewaehlt;
-            }
-        }
+        zeile.gewaehlt = gewaehlt;
     }
     m_kleinsteKosten = kleinste;
     m_groessteKosten = groesste;
@@ -342,7 +338,9 @@ int CWahlBestaetigung::kuerzesteWege() {
     int* ueber = m_raum->ueber.data();
     int* kantenJeSpalte = m_raum->kanten.data();
     const int spalten = m_spalten;
+    int wiederholt = -static_cast<int>(m_zeilen.size());
     while (oben > 0) {
+        ++wiederholt;
         const auto zeile = static_cast<size_t>(stapel[--oben]);
         wartet[zeile] = 0;
         const Zeile& z = zeilen[zeile];
@@ -373,6 +371,7 @@ int CWahlBestaetigung::kuerzesteWege() {
             }
         }
     }
+    m_wiederholt = wiederholt;
     return -1;
 }
 
@@ -453,7 +452,10 @@ CWahlBestaetigung::Ergebnis CWahlBestaetigung::verbessere(int spalten, int schri
             if (!ohneErsatz()) {
                 return Ergebnis::KeineWahl;
             }
-            merkeFolge();
+            // An order that settled every path at the first visit of each row is kept.
+            if (m_wiederholt > 0 || m_folge.size() != m_zeilen.size()) {
+                merkeFolge();
+            }
             return Ergebnis::Erreicht;
         }
         fuehreAus(spalte, -1);

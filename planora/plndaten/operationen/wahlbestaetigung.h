@@ -171,6 +171,7 @@ private:
     int m_anzahl = 0;
     std::vector<Zeile> m_zeilen;
     std::vector<int> m_folge;      // the rows in the order the path search starts with them
+    int m_wiederholt = 0;          // rows the last path search took again after their first time
     std::unique_ptr<Arbeitsraum> m_eigenerRaum;  // made when used
     Arbeitsraum* m_geteilterRaum = nullptr;
     Arbeitsraum* m_raum = nullptr;  // the one in use while verbessere() runs
