@@ -40,7 +40,8 @@ class CPLN_O_Schiene;
 // reference's order.
 // The model is written only when a student's search has ended: the best courses (or, after a
 // failure, the courses of the last trials) are set in the order the reference would set them,
-// so that participant lists come out in the same order too.
+// so that participant lists come out in the same order too (unless the caller leaves that order
+// open: see CUmverteiler::setzeTeilnehmerFolgeOffen()).
 class CSchnelleUmverteilung : public CUmverteiler {
 public:
     explicit CSchnelleUmverteilung(CPLN_Daten& daten);
