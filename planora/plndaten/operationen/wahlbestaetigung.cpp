@@ -127,22 +127,23 @@ void CWahlBestaetigung::erneuere(const int* kurse, const long long* betrag, cons
         const auto gewicht = static_cast<unsigned long long>(zeile.gewicht);
         int beste = -1;
         int gewaehlt = -1;
-        long long besterSchluessel = std::numeric_limits<long long>::max();
+        long long besteKosten = std::numeric_limits<long long>::max();
         for (int k = zeile.anfang; k < zeile.ende; ++k) {
             Kandidat& kandidat = kandidaten[k];
             const int kurs = kurse[k];
             const long long kosten = betrag[kurs];
-            // As schluesselFuer(): wraps where the amount is too large, given up then.
-            const auto schluessel = static_cast<long long>(
+            // As schluesselFuer(): wraps where the amount is too large for the scale, which
+            // bereiteVor() then makes anew or gives up.
+            kandidat.schluessel = static_cast<long long>(
                 static_cast<unsigned long long>(kosten) * static_cast<unsigned long long>(skala) -
                 static_cast<unsigned long long>(kandidat.nummer) * gewicht);
             kandidat.kosten = kosten;
-            kandidat.schluessel = schluessel;
             gewaehlt = kurs == gesucht ? k : gewaehlt;
-            // The smallest key: the cheapest, the last of equally cheap ones.
-            const bool besser = schluessel < besterSchluessel;
+            // By the amount, not the key: the key may still wrap here. The last of equally
+            // cheap ones.
+            const bool besser = kosten <= besteKosten;
             beste = besser ? k : beste;
-            besterSchluessel = besser ? schluessel : besterSchluessel;
+            besteKosten = besser ? kosten : besteKosten;
             kleinste = std::min(kleinste, kosten);
             groesste = std::max(groesste, kosten);
         }

@@ -287,6 +287,66 @@ TEST(WahlBestaetigung, GrosseBetraegeGebenDieGleicheWahlOderAuf) {
     }
 }
 
+// A kept problem given new amounts and present candidates (as a student's next visit gives
+// them), also amounts too large for the scale it was made with: the same answers as a problem
+// made anew, or given up.
+TEST(WahlBestaetigung, ErneuerteBetraegeGebenDieGleicheWahlOderAuf) {
+    struct Fall {
+        long long faktor;
+        bool immerGeloest;
+    };
+    for (const Fall& fall : {Fall{1, true}, Fall{1LL << 12, true}, Fall{1LL << 26, false}, Fall{1LL << 34, false}}) {
+        std::mt19937 zufall(static_cast<unsigned>(fall.faktor % 1000033));
+        CWahlBestaetigung pruefung;
+        int geloest = 0;
+        for (int nummer = 0; nummer < 3000; ++nummer) {
+            int spalten = 0;
+            Problem problem = zufallsProblem(zufall, spalten);
+            const std::vector<int> start = zufallsStart(zufall, problem, spalten);
+            const std::vector<int> neuerStart = zufallsStart(zufall, problem, spalten);
+            if (start.empty() || neuerStart.empty()) {
+                continue;
+            }
+            using Ergebnis = CWahlBestaetigung::Ergebnis;
+            Ergebnis ergebnis = Ergebnis::Aufgegeben;
+            verbessert(pruefung, problem, start, spalten, 1000, ergebnis);
+            // Each candidate its own course; the present one of each row by its course.
+            std::vector<int> kurse;
+            std::vector<long long> betrag;
+            std::vector<int> aktuell;
+            for (size_t zeile = 0; zeile < problem.size(); ++zeile) {
+                const int k = neuerStart[zeile];
+                aktuell.push_back(k < 0 ? -1 : static_cast<int>(kurse.size()) + k);
+                for (Kandidat& kandidat : problem[zeile]) {
+                    kandidat.kosten = static_cast<long long>(zahl(zufall, -3, 4)) * fall.faktor;
+                    kurse.push_back(static_cast<int>(kurse.size()));
+                    betrag.push_back(kandidat.kosten);
+                }
+            }
+            const std::vector<int> erwartet = Aufzaehlung(problem, spalten).beste();
+            SCOPED_TRACE("Faktor " + std::to_string(fall.faktor) + ", Fall " + std::to_string(nummer) + "\n" +
+                         beschreibe(problem, neuerStart));
+            pruefung.erneuere(kurse.data(), betrag.data(), aktuell.data());
+            ergebnis = pruefung.verbessere(spalten, 1000);
+            if (ergebnis == Ergebnis::Aufgegeben) {
+                EXPECT_FALSE(fall.immerGeloest);
+                continue;
+            }
+            ++geloest;
+            EXPECT_EQ(ergebnis, erwartet.empty() ? Ergebnis::KeineWahl : Ergebnis::Erreicht);
+            if (erwartet.empty()) {
+                continue;
+            }
+            int anfang = 0;
+            for (size_t zeile = 0; zeile < problem.size(); ++zeile) {
+                EXPECT_EQ(pruefung.gewaehlt(static_cast<int>(zeile)) - anfang, erwartet[zeile]) << "Zeile " << zeile;
+                anfang += static_cast<int>(problem[zeile].size());
+            }
+        }
+        EXPECT_GT(geloest, fall.faktor < (1LL << 30) ? 1000 : -1) << "Faktor " << fall.faktor;
+    }
+}
+
 // Beyond what 64-bit sums hold exactly: so many rows of ten candidates that their weights would
 // not fit, or an amount beyond any course-size value. Left to the full solution.
 TEST(WahlBestaetigung, JenseitsDerGrenzenLoestDerAufrufer) {
