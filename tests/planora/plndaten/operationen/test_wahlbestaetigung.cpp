@@ -245,105 +245,82 @@ TEST(WahlBestaetigung, GesperrteSpalteGleichOhneIhreKandidaten) {
 // Large amounts: scaled by a common factor the cheapest choice and the order of ties stay the
 // same. The path sums hold a cost and a rank in one number; where they would not fit, the
 // problem is given up, never answered wrongly. Up to 2^12 these small problems always fit; at
-// 2^26 many fit only with the scale for their actual columns.
+// 2^26 many fit only with the scale for their actual columns. Problems made anew, and kept ones
+// given new amounts and present candidates (as a student's next visit gives them) after a
+// first answer with small amounts.
 TEST(WahlBestaetigung, GrosseBetraegeGebenDieGleicheWahlOderAuf) {
+    using Ergebnis = CWahlBestaetigung::Ergebnis;
     struct Fall {
         long long faktor;
         bool immerGeloest;
     };
-    for (const Fall& fall : {Fall{1LL << 12, true}, Fall{1LL << 26, false}, Fall{1LL << 34, false}}) {
-        std::mt19937 zufall(static_cast<unsigned>(fall.faktor % 1000003));
-        CWahlBestaetigung pruefung;
-        int geloest = 0;
-        for (int nummer = 0; nummer < 3000; ++nummer) {
-            int spalten = 0;
-            Problem problem = zufallsProblem(zufall, spalten);
-            const std::vector<int> start = zufallsStart(zufall, problem, spalten);
-            if (start.empty()) {
-                continue;
-            }
-            const std::vector<int> erwartet = Aufzaehlung(problem, spalten).beste();
-            for (auto& zeile : problem) {
-                for (Kandidat& kandidat : zeile) {
-                    kandidat.kosten *= fall.faktor;
-                }
-            }
-            SCOPED_TRACE("Faktor " + std::to_string(fall.faktor) + ", Fall " + std::to_string(nummer) + "\n" +
-                         beschreibe(problem, start));
-            using Ergebnis = CWahlBestaetigung::Ergebnis;
-            Ergebnis ergebnis = Ergebnis::Aufgegeben;
-            const std::vector<int> wahl = verbessert(pruefung, problem, start, spalten, 1000, ergebnis);
-            if (ergebnis == Ergebnis::Aufgegeben) {
-                EXPECT_FALSE(fall.immerGeloest);
-                continue;
-            }
-            ++geloest;
-            EXPECT_EQ(ergebnis, erwartet.empty() ? Ergebnis::KeineWahl : Ergebnis::Erreicht);
-            if (!erwartet.empty()) {
-                EXPECT_EQ(wahl, erwartet);
+    // The kept problem once more: each candidate its own course, the present one by its course.
+    auto erneuert = [](CWahlBestaetigung& pruefung, Problem& problem, const std::vector<int>& start, int spalten,
+                       std::mt19937& zufall, long long faktor, Ergebnis& ergebnis) {
+        std::vector<int> kurse;
+        std::vector<long long> betrag;
+        std::vector<int> aktuell;
+        std::vector<int> anfang;
+        for (size_t zeile = 0; zeile < problem.size(); ++zeile) {
+            anfang.push_back(static_cast<int>(kurse.size()));
+            aktuell.push_back(start[zeile] < 0 ? -1 : anfang.back() + start[zeile]);
+            for (Kandidat& kandidat : problem[zeile]) {
+                kandidat.kosten = static_cast<long long>(zahl(zufall, -3, 4)) * faktor;
+                kurse.push_back(static_cast<int>(kurse.size()));
+                betrag.push_back(kandidat.kosten);
             }
         }
-        EXPECT_GT(geloest, fall.faktor < (1LL << 30) ? 1000 : -1) << "Faktor " << fall.faktor;
-    }
-}
-
-// A kept problem given new amounts and present candidates (as a student's next visit gives
-// them), also amounts too large for the scale it was made with: the same answers as a problem
-// made anew, or given up.
-TEST(WahlBestaetigung, ErneuerteBetraegeGebenDieGleicheWahlOderAuf) {
-    struct Fall {
-        long long faktor;
-        bool immerGeloest;
+        pruefung.erneuere(kurse.data(), betrag.data(), aktuell.data());
+        ergebnis = pruefung.verbessere(spalten, 1000);
+        std::vector<int> wahl;
+        for (size_t zeile = 0; zeile < problem.size(); ++zeile) {
+            wahl.push_back(pruefung.gewaehlt(static_cast<int>(zeile)) - anfang[zeile]);
+        }
+        return wahl;
     };
-    for (const Fall& fall : {Fall{1, true}, Fall{1LL << 12, true}, Fall{1LL << 26, false}, Fall{1LL << 34, false}}) {
-        std::mt19937 zufall(static_cast<unsigned>(fall.faktor % 1000033));
-        CWahlBestaetigung pruefung;
-        int geloest = 0;
-        for (int nummer = 0; nummer < 3000; ++nummer) {
-            int spalten = 0;
-            Problem problem = zufallsProblem(zufall, spalten);
-            const std::vector<int> start = zufallsStart(zufall, problem, spalten);
-            const std::vector<int> neuerStart = zufallsStart(zufall, problem, spalten);
-            if (start.empty() || neuerStart.empty()) {
-                continue;
-            }
-            using Ergebnis = CWahlBestaetigung::Ergebnis;
-            Ergebnis ergebnis = Ergebnis::Aufgegeben;
-            verbessert(pruefung, problem, start, spalten, 1000, ergebnis);
-            // Each candidate its own course; the present one of each row by its course.
-            std::vector<int> kurse;
-            std::vector<long long> betrag;
-            std::vector<int> aktuell;
-            for (size_t zeile = 0; zeile < problem.size(); ++zeile) {
-                const int k = neuerStart[zeile];
-                aktuell.push_back(k < 0 ? -1 : static_cast<int>(kurse.size()) + k);
-                for (Kandidat& kandidat : problem[zeile]) {
-                    kandidat.kosten = static_cast<long long>(zahl(zufall, -3, 4)) * fall.faktor;
-                    kurse.push_back(static_cast<int>(kurse.size()));
-                    betrag.push_back(kandidat.kosten);
+    for (const bool behalten : {false, true}) {
+        for (const Fall& fall : {Fall{1, true}, Fall{1LL << 12, true}, Fall{1LL << 26, false}, Fall{1LL << 34, false}}) {
+            std::mt19937 zufall(static_cast<unsigned>(fall.faktor % (behalten ? 1000033 : 1000003)));
+            CWahlBestaetigung pruefung;
+            int geloest = 0;
+            for (int nummer = 0; nummer < 3000; ++nummer) {
+                int spalten = 0;
+                Problem problem = zufallsProblem(zufall, spalten);
+                const std::vector<int> start = zufallsStart(zufall, problem, spalten);
+                const std::vector<int> zweiterStart = behalten ? zufallsStart(zufall, problem, spalten) : start;
+                if (start.empty() || zweiterStart.empty()) {
+                    continue;
+                }
+                Ergebnis ergebnis = Ergebnis::Aufgegeben;
+                std::vector<int> erwartet;
+                std::vector<int> wahl;
+                if (behalten) {
+                    verbessert(pruefung, problem, start, spalten, 1000, ergebnis);
+                    wahl = erneuert(pruefung, problem, zweiterStart, spalten, zufall, fall.faktor, ergebnis);
+                    erwartet = Aufzaehlung(problem, spalten).beste();
+                } else {
+                    erwartet = Aufzaehlung(problem, spalten).beste();
+                    for (auto& zeile : problem) {
+                        for (Kandidat& kandidat : zeile) {
+                            kandidat.kosten *= fall.faktor;
+                        }
+                    }
+                    wahl = verbessert(pruefung, problem, start, spalten, 1000, ergebnis);
+                }
+                SCOPED_TRACE(std::string(behalten ? "behalten" : "neu") + ", Faktor " + std::to_string(fall.faktor) +
+                             ", Fall " + std::to_string(nummer) + "\n" + beschreibe(problem, zweiterStart));
+                if (ergebnis == Ergebnis::Aufgegeben) {
+                    EXPECT_FALSE(fall.immerGeloest);
+                    continue;
+                }
+                ++geloest;
+                EXPECT_EQ(ergebnis, erwartet.empty() ? Ergebnis::KeineWahl : Ergebnis::Erreicht);
+                if (!erwartet.empty()) {
+                    EXPECT_EQ(wahl, erwartet);
                 }
             }
-            const std::vector<int> erwartet = Aufzaehlung(problem, spalten).beste();
-            SCOPED_TRACE("Faktor " + std::to_string(fall.faktor) + ", Fall " + std::to_string(nummer) + "\n" +
-                         beschreibe(problem, neuerStart));
-            pruefung.erneuere(kurse.data(), betrag.data(), aktuell.data());
-            ergebnis = pruefung.verbessere(spalten, 1000);
-            if (ergebnis == Ergebnis::Aufgegeben) {
-                EXPECT_FALSE(fall.immerGeloest);
-                continue;
-            }
-            ++geloest;
-            EXPECT_EQ(ergebnis, erwartet.empty() ? Ergebnis::KeineWahl : Ergebnis::Erreicht);
-            if (erwartet.empty()) {
-                continue;
-            }
-            int anfang = 0;
-            for (size_t zeile = 0; zeile < problem.size(); ++zeile) {
-                EXPECT_EQ(pruefung.gewaehlt(static_cast<int>(zeile)) - anfang, erwartet[zeile]) << "Zeile " << zeile;
-                anfang += static_cast<int>(problem[zeile].size());
-            }
+            EXPECT_GT(geloest, fall.faktor < (1LL << 30) ? 1000 : -1) << "Faktor " << fall.faktor;
         }
-        EXPECT_GT(geloest, fall.faktor < (1LL << 30) ? 1000 : -1) << "Faktor " << fall.faktor;
     }
 }
 
