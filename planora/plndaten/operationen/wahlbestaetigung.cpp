@@ -124,7 +124,7 @@ void CWahlBestaetigung::erneuere(const int* kurse, const long long* betrag, cons
     for (size_t nummer = 0; nummer < zeilenAnzahl; ++nummer) {
         Zeile& zeile = zeilen[nummer];
         const int gesucht = aktuell[nummer];
-        const auto gewicht = static_cast<unsigned long long>(zeile.gewicht);
+        const long long gewicht = zeile.gewicht;
         int beste = -1;
         int gewaehlt = -1;
         long long besteKosten = std::numeric_limits<long long>::max();
@@ -132,11 +132,9 @@ void CWahlBestaetigung::erneuere(const int* kurse, const long long* betrag, cons
             Kandidat& kandidat = kandidaten[k];
             const int kurs = kurse[k];
             const long long kosten = betrag[kurs];
-            // As schluesselFuer(): wraps where the amount is too large for the scale, which
-            // bereiteVor() then makes anew or gives up.
-            kandidat.schluessel = static_cast<long long>(
-                static_cast<unsigned long long>(kosten) * static_cast<unsigned long long>(skala) -
-                static_cast<unsigned long long>(kandidat.nummer) * gewicht);
+            // Wraps where the amount is too large for the scale, which bereiteVor() then makes
+            // anew or gives up.
+            kandidat.schluessel = schluessel(kosten, kandidat.nummer, gewicht, skala);
             kandidat.kosten = kosten;
             gewaehlt = kurs == gesucht ? k : gewaehlt;
             // By the amount, not the key: the key may still wrap here. The last of equally

@@ -128,9 +128,11 @@ private:
     // Wraps where the amount is too large for the scale: such a problem is given up before
     // its keys are used.
     long long schluesselFuer(const Kandidat& kandidat, long long gewicht) const {
-        return static_cast<long long>(static_cast<unsigned long long>(kandidat.kosten) *
-                                          static_cast<unsigned long long>(m_skala) -
-                                      static_cast<unsigned long long>(kandidat.nummer * gewicht));
+        return schluessel(kandidat.kosten, kandidat.nummer, gewicht, m_skala);
+    }
+    static long long schluessel(long long kosten, int nummer, long long gewicht, long long skala) {
+        return static_cast<long long>(static_cast<unsigned long long>(kosten) * static_cast<unsigned long long>(skala) -
+                                      static_cast<unsigned long long>(nummer * gewicht));
     }
     // Shortest paths from every column at zero; answers a column on a negative cycle, or -1.
     int kuerzesteWege();
